@@ -1,0 +1,20 @@
+#include "app/game.hpp"
+
+#include "runtime/datafile.hpp"
+#include "shell/shell.hpp"
+
+std::vector<rt::DataFile> gameDataFiles();
+
+namespace app {
+
+console::GameDef loadGame() {
+  auto reg = std::make_shared<rt::Registry>();
+  shell::registerClasses(*reg);
+  auto lib = std::make_shared<rt::Library>();
+  for (const auto& f : gameDataFiles()) lib->load(f.name, f.bytes);
+  lib->link(reg->names());
+  if (lib->documentSymbol().empty()) throw rt::DataError("data: no document symbol");
+  return {lib, reg};
+}
+
+}  // namespace app
