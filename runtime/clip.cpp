@@ -225,7 +225,7 @@ void Clip::runScript(int f) {
   if (it == scripts_.end() || !it->second || !rt_) return;
   auto fn = it->second;  // the script may replace itself
   ClipPtr keep = shared_from_this();
-  rt_->guarded(path() + " frame " + std::to_string(f), fn);
+  rt_->guard([&] { return path() + " frame " + std::to_string(f); }, fn);
 }
 
 void Clip::placeChildrenFor(int oldFrame, int newFrame, std::vector<ClipPtr>& created) {

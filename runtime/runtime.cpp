@@ -195,7 +195,7 @@ void Runtime::runTask(std::pair<Micros, std::uint64_t> key) {
     queue_[next] = Task{task.handle, task.kind, task.period, task.owner, task.fn};
     byHandle_[task.handle] = next;
   }
-  if (task.fn) guarded("timer", task.fn);
+  if (task.fn) guard([] { return std::string("timer"); }, task.fn);
 }
 
 void Runtime::runDue() {
@@ -244,12 +244,12 @@ void Runtime::frameTick() {
   for (auto& c : playing) {
     if (!c->onStage_ || !c->playing_) continue;
     int next = c->frame_ >= c->totalFrames_ ? 1 : c->frame_ + 1;
-    guarded(c->path() + " advancing", [&] { c->showFrame(next); });
+    guard([&] { return c->path() + " advancing"; }, [&] { c->showFrame(next); });
   }
   auto listeners = enterFrame_;
   for (auto& l : listeners) {
     bool still = std::any_of(enterFrame_.begin(), enterFrame_.end(), [&](const EnterFrame& e) { return e.fn == l.fn; });
-    if (still) guarded("enter frame " + l.key.what, *l.fn);
+    if (still) guard([&] { return "enter frame " + l.key.what; }, *l.fn);
   }
 }
 
@@ -468,7 +468,7 @@ void Runtime::dispatch(EventType type, const ClipPtr& target, double x, double y
       bool still = std::any_of(c->listeners_.begin(), c->listeners_.end(), [&](const auto& l) { return l.fn == fn; });
       if (!still) continue;
       ev.currentTarget = c;
-      guarded(std::string(eventName(type)) + " on " + c->path(), [&] { (*fn)(ev); });
+      guard([&] { return std::string(eventName(type)) + " on " + c->path(); }, [&] { (*fn)(ev); });
     }
   }
 }
@@ -572,18 +572,5 @@ void Runtime::error(std::string message) {
 
 std::vector<std::string> Runtime::takeErrors() { return std::exchange(errors_, {}); }
 
-bool Runtime::guarded(const std::string& where, const std::function<void()>& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const MissingChild& e) {
-    error(std::string(e.what()) + " [" + where + "]");
-  } catch (const std::exception& e) {
-    error(where + ": " + e.what());
-  } catch (...) {
-    error(where + ": unknown exception");
-  }
-  return false;
-}
 
 }  // namespace rt

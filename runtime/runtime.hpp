@@ -110,7 +110,24 @@ class Runtime {
   std::vector<std::string> takeErrors();
   bool hasErrors() const { return !errors_.empty(); }
   // Runs fn, turning an exception into a reported error; false when it threw.
-  bool guarded(const std::string& where, const std::function<void()>& fn);
+  bool guarded(const std::string& where, const std::function<void()>& fn) {
+    return guard([&] { return where; }, fn);
+  }
+  // As `guarded`, with the place named only when something went wrong.
+  template <class Where, class Fn>
+  bool guard(Where&& where, Fn&& fn) {
+    try {
+      fn();
+      return true;
+    } catch (const MissingChild& e) {
+      error(std::string(e.what()) + " [" + where() + "]");
+    } catch (const std::exception& e) {
+      error(where() + ": " + e.what());
+    } catch (...) {
+      error(where() + ": unknown exception");
+    }
+    return false;
+  }
   // Set by whatever drives the runtime: true when something on screen may have changed.
   bool dirty = true;
 
