@@ -129,7 +129,7 @@ std::optional<rt::Value> Session::member(const std::string& name) const {
   return e->get();
 }
 
-bool Session::pointFor(const ClipPtr& c, double& x, double& y, std::string& why) const {
+bool Session::pointFor(const ClipPtr& c, double& x, double& y, std::string& why, bool quick) const {
   why = "not tappable";
   if (!c || !c->visibleOnStage()) return false;
   rt::Rect b = c->stageBounds();
@@ -149,7 +149,8 @@ bool Session::pointFor(const ClipPtr& c, double& x, double& y, std::string& why)
     return false;
   };
   if (tryAt(b.x + b.w / 2, b.y + b.h / 2)) return true;
-  for (int n : {5, 17, 49}) {
+  for (int n : {5, 17, 41}) {
+    if (quick && n > 5) break;
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j)
         if (tryAt(x0 + (x1 - x0) * (i + 0.5) / n, y0 + (y1 - y0) * (j + 0.5) / n)) return true;
@@ -506,7 +507,7 @@ std::string Session::monkey(int n) {
       bool done = false;
       for (int tries = 0; tries < 8 && !all.empty() && !done; ++tries) {
         ClipPtr c = all[static_cast<std::size_t>(pick(static_cast<int>(all.size())))];
-        if (pointFor(c, x, y, why)) {
+        if (pointFor(c, x, y, why, true)) {
           what = "tap " + c->path();
           tapAt(x, y);
           done = true;

@@ -48,7 +48,7 @@ class Session {
   struct Reply;
   Reply dispatch(const std::vector<std::string>& words);
   Reply cmdGet(const std::vector<std::string>& w, std::string& value);
-  bool pointFor(const rt::ClipPtr& c, double& x, double& y, std::string& why) const;
+  bool pointFor(const rt::ClipPtr& c, double& x, double& y, std::string& why, bool quick = false) const;
   std::string prop(const rt::ClipPtr& c, const std::string& name, bool& ok) const;
   std::string treeLines(const rt::ClipPtr& c, int depth, std::vector<std::string>& out) const;
   std::string waitUntil(const std::function<bool()>& holds, double ms, bool& ok);
