@@ -41,7 +41,9 @@ TEST_P(FrameSpans, KeepRemoveOrCreate) {
   EXPECT_EQ(h->find("onlyTwo") != nullptr, c.onlyTwo);
   EXPECT_EQ(h->find("always"), always) << "a child whose span holds both frames is the same object";
   EXPECT_EQ(h->find("always")->currentFrame(), 3);
-  if (c.early) EXPECT_EQ(h->find("early") == early, c.earlyKept);
+  if (c.early) {
+    EXPECT_EQ(h->find("early") == early, c.earlyKept);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runtime, FrameSpans,
