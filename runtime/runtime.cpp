@@ -566,7 +566,7 @@ void Runtime::trace(std::string line) {
 std::vector<std::string> Runtime::takeTrace() { return std::exchange(trace_, {}); }
 
 void Runtime::error(std::string message) {
-  trace("error: " + message);
+  trace("runtime error: " + message);  // never "error…": drivers read to the first ok/error line
   if (errors_.size() < 1000) errors_.push_back(std::move(message));
 }
 
