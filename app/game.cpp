@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "levels/level1/level1.hpp"
 #include "runtime/datafile.hpp"
 #include "shell/shell.hpp"
 
@@ -10,6 +11,7 @@ namespace app {
 console::GameDef loadGame() {
   auto reg = std::make_shared<rt::Registry>();
   shell::registerClasses(*reg);
+  level1::registerClasses(*reg);
   auto lib = std::make_shared<rt::Library>();
   for (const auto& f : gameDataFiles()) lib->load(f.name, f.bytes);
   lib->link(reg->names());

@@ -9,7 +9,8 @@ function(escape_embed target func)
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DFUNC=${func} -DROOT=${PROJECT_SOURCE_DIR} "-DFILES=${joined}" -P ${ESCAPE_EMBED_SCRIPT}
     DEPENDS ${files} ${ESCAPE_EMBED_SCRIPT}
-    COMMENT "Embedding data for ${target}")
+    COMMENT "Embedding data for ${target}"
+    VERBATIM)
   add_library(${target} STATIC ${out})
   target_link_libraries(${target} PUBLIC runtime)
 endfunction()
