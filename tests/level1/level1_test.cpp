@@ -20,3 +20,15 @@ TEST_F(Level, PlaysFromTheFirstSceneToTheBrideGate) {
 }
 
 }  // namespace l1test
+
+namespace l1test {
+
+// Random taps, presses, waits and keys from every scene find no runtime error.
+TEST_F(Level, TheMonkeyFindsNothing) {
+  for (const char* place : {"bg1", "bg3", "bg5", "zs2", "zs24"}) {
+    go(place);
+    EXPECT_EQ(run("monkey 2000"), "ok") << place;
+  }
+}
+
+}  // namespace l1test
