@@ -6,6 +6,10 @@
 
 namespace shell {
 
+// The screens a level's end sequence sends the shell to.
+inline constexpr const char* kLevelPage = "levelpage";
+inline constexpr const char* kEscapePage = "escapepage";
+
 class Shell {
  public:
   virtual ~Shell() = default;

@@ -1,0 +1,19 @@
+#pragma once
+// Settings given to the build: the advertising ids and the walkthrough video links.
+#include <array>
+#include <string>
+
+#include "runtime/runtime.hpp"
+
+namespace shell {
+
+struct Config {
+  std::string publisherId;                 // first ad service: 32 lowercase hex digits
+  std::string publisherKey;                // second ad service, Android: a UUID
+  std::array<std::string, 6> walkthrough;  // the video link of levels 1 to 5 (index 0 unused)
+};
+
+// The build's settings where the platform gives them, placeholders for the rest.
+Config readConfig(rt::Runtime& rt);
+
+}  // namespace shell

@@ -1,0 +1,167 @@
+// The idle ad, the application's notices, the rate prompt and the back key's exit confirmation.
+#include "harness.hpp"
+
+namespace shelltest {
+namespace {
+
+int count(const std::string& calls, const std::string& what) {
+  int n = 0;
+  for (auto at = calls.find(what); at != std::string::npos; at = calls.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(IdleAd, NoneOnTheTitleAndOneAfterFortyFiveUntouchedSeconds) {
+  Play p;
+  p.toTitle();
+  p.ok("wait 120000");
+  EXPECT_EQ(count(p.calls(), "ad2.show()"), 0);
+  p.ok("tap play_btn");
+  p.ok("wait 44999");
+  EXPECT_EQ(count(p.calls(), "ad2.show()"), 0);
+  p.ok("wait 1");
+  EXPECT_EQ(p.calls(), "ad2.show()");
+  p.ok("wait 45000");
+  EXPECT_EQ(p.calls(), "ad2.show()");
+}
+
+// A touch restarts the count, not the tick: a touch at second 44 brings the ad at second 87.
+TEST(IdleAd, TouchAtFortyFourPutsTheAdAtEightySeven) {
+  Play p;
+  p.toStrip();
+  p.ok("wait 44000");
+  p.ok("tapat 5 650");
+  EXPECT_EQ(p.member("adCnt"), "0");
+  p.ok("wait 42999");
+  EXPECT_EQ(count(p.calls(), "ad2.show()"), 0);
+  p.ok("wait 1");
+  EXPECT_EQ(p.calls(), "ad2.show()");
+}
+
+// Deactivation stops the music and freezes the count; activation restarts the music from its
+// beginning and the count goes on. An idle ad on screen pauses the count too.
+TEST(IdleAd, DeactivationAndShownAdsFreezeTheCount) {
+  Play p;
+  p.toStrip();
+  p.ok("wait 30000");
+  EXPECT_EQ(p.member("adCnt"), "10");
+  p.calls();
+  p.ok("deactivate");
+  EXPECT_EQ(p.calls(), "sound.stopall()");
+  p.ok("wait 30000");
+  EXPECT_EQ(p.member("adCnt"), "10");
+  p.ok("activate");
+  EXPECT_EQ(p.calls(), "sound.play(bgSound, 0, 2147483647)");
+  p.ok("adshown");
+  p.ok("wait 30000");
+  p.ok("adhidden");
+  EXPECT_EQ(p.member("adCnt"), "10");
+  p.ok("wait 15000");
+  EXPECT_EQ(p.calls(), "ad2.show()");
+}
+
+// Muted, activation brings no music; from the congratulation page on the notices go unheard.
+TEST(DeviceEvents, MutedActivationAndTheCongratulationPage) {
+  Play p;
+  p.startLevel(1);
+  p.ok("tap options");
+  p.ok("wait 600");
+  p.ok("tap optionsPanel.sound");
+  p.ok("tap optionsPanel.closeOp");
+  p.calls();
+  p.ok("deactivate");
+  p.ok("activate");
+  EXPECT_EQ(p.calls(), "sound.stopall()");
+  EXPECT_EQ(p.member("adTimer"), "false");
+  p.ok("set @selectCnt 5");
+  p.ok("tap options");
+  p.ok("wait 600");
+  p.ok("tap optionsPanel.levelSelectBtn");
+  p.finishLevel(5, 1);
+  p.calls();
+  p.ok("deactivate");
+  p.ok("activate");
+  p.ok("wait 100000");
+  EXPECT_EQ(p.calls(), "");
+}
+
+TEST(DeviceEvents, OnlyAnArmDeviceRunsTheLaunchHook) {
+  for (const char* arch : {"ARM", "x86_64"}) {
+    Bare b(nullptr, arch);
+    b.advanceMs(5000);
+    ASSERT_EQ(b.rt->document()->frameLabel(), "playPage");
+    b.calls();
+    b.rt->activate();
+    std::string calls = b.calls();
+    EXPECT_EQ(count(calls, "prompt.launch()|app.keepawake()"), std::string(arch) == "ARM" ? 1 : 0)
+        << arch << calls;
+    EXPECT_EQ(count(calls, "sound.play"), 1) << arch;
+  }
+}
+
+// The prompt shows on every entry to the congratulation page and every tap of its rate
+// button, until the version is rated.
+TEST(RatePrompt, EveryEntryAndTapUntilRated) {
+  Play p;
+  p.toTitle();
+  p.ok("set @selectCnt 5");
+  p.finishLevel(5, 1);
+  p.calls();
+  p.ok("tap nextbtnn");
+  p.ok("tap backbtnn");
+  EXPECT_NE(p.calls().find("prompt.rated()|prompt.show(Rate This App, Please rate my app!)"),
+            std::string::npos);
+  p.ok("wait 10");
+  p.ok("tap rate_mc");
+  p.ok("tap rate_mc");
+  EXPECT_EQ(p.calls(),
+            "prompt.rated()|prompt.show(Rate This App, Please rate my app!)|"
+            "prompt.rated()|prompt.show(Rate This App, Please rate my app!)");
+  p.ok("rated yes");
+  p.ok("tap rate_mc");
+  p.ok("tap nextbtnn");
+  p.ok("tap backbtnn");
+  EXPECT_EQ(p.calls(), "prompt.rated()|prompt.rated()");
+}
+
+// The back key shows the confirmation on any screen; "no" fades it out in 0.7 s, and a back
+// key during that fade keeps it shown; "yes" silences the game and quits.
+TEST(ExitConfirmation, BackNoBackDuringTheFadeAndYes) {
+  Play p;
+  p.ok("key back");  // on the loading screen
+  EXPECT_EQ(p.value("get gamesClose_mc visible"), "true");
+  EXPECT_EQ(p.value("get gamesClose_mc x"), "647");
+  EXPECT_EQ(p.value("get gamesClose_mc y"), "381");
+  p.toTitle();
+  EXPECT_EQ(p.value("get gamesClose_mc visible"), "true");  // one panel through every frame
+  p.ok("tap gamesClose_mc.no_btn");
+  p.ok("wait 699");
+  EXPECT_EQ(p.value("get gamesClose_mc visible"), "true");
+  p.ok("wait 1");
+  EXPECT_EQ(p.value("get gamesClose_mc visible"), "false");
+  EXPECT_EQ(p.value("get gamesClose_mc y"), "1500");
+
+  p.startLevel(1);
+  p.ok("key back");
+  p.ok("tap gamesClose_mc.no_btn");
+  p.ok("wait 300");
+  p.ok("key back");
+  p.ok("wait 1000");
+  EXPECT_EQ(p.value("get gamesClose_mc visible"), "true");
+  EXPECT_EQ(p.value("get gamesClose_mc alpha"), "1");
+  EXPECT_EQ(p.value("get gamesClose_mc y"), "381");
+  EXPECT_EQ(p.screen(), "addlevel");
+  EXPECT_EQ(p.member("timeCount1"), "1");  // the game is not paused
+  p.calls();
+  p.ok("tap gamesClose_mc.yes_btn");
+  EXPECT_EQ(p.calls(), "sound.stopall()|app.exit()");
+}
+
+TEST(ExitConfirmation, OtherKeysDoNothing) {
+  Play p;
+  p.toTitle();
+  p.ok("key escape");
+  EXPECT_EQ(p.value("get gamesClose_mc visible"), "false");
+}
+
+}  // namespace
+}  // namespace shelltest

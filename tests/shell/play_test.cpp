@@ -1,0 +1,175 @@
+// The game screen: level creation, the options panel and the play timer through it, and what
+// becomes of a level that the shell leaves behind.
+#include "harness.hpp"
+#include "shell/face.hpp"
+
+namespace shelltest {
+namespace {
+
+// The timer counts whole seconds from the level's first start; the panel pauses it, Close
+// resumes it with a fresh second, Menu leaves it stopped and the next start continues the count.
+TEST(PlayTimer, OptionsPanelPausesAndCloseResumes) {
+  Play p;
+  p.startLevel(1);
+  p.ok("wait 3500");
+  EXPECT_EQ(p.member("timeCount1"), "3");
+  p.ok("tap options");
+  EXPECT_EQ(p.value("get stopPanel visible"), "true");
+  p.ok("wait 5000");
+  EXPECT_EQ(p.member("timeCount1"), "3");
+  p.ok("tap optionsPanel.closeOp");
+  EXPECT_EQ(p.value("get stopPanel visible"), "false");
+  p.ok("wait 999");
+  EXPECT_EQ(p.member("timeCount1"), "3");
+  p.ok("wait 1");
+  EXPECT_EQ(p.member("timeCount1"), "4");
+  EXPECT_EQ(p.value("get optionsPanel y"), "-540.15");
+  // Menu: stopped; the level starts again from its first scene and its count continues.
+  p.ok("tap options");
+  p.ok("wait 600");
+  p.ok("tap optionsPanel.menuBtn");
+  p.ok("wait 10000");
+  EXPECT_EQ(p.member("timeCount1"), "4");
+  p.ok("tap play_btn");
+  p.startLevel(1);
+  EXPECT_EQ(p.member("bgClip.starts"), "1");
+  p.ok("wait 2000");
+  EXPECT_EQ(p.member("timeCount1"), "6");
+}
+
+// However Close is pressed, one timer counts at most: twice in a row, or after the level ended.
+TEST(PlayTimer, DoubleCloseAndCloseAfterTheEndStartNoSecondTimer) {
+  Play p;
+  p.startLevel(2);
+  p.ok("tap options");
+  p.ok("wait 500");
+  p.ok("tap optionsPanel.closeOp");
+  p.ok("tap optionsPanel.closeOp");  // still on screen while it slides away
+  p.ok("wait 10000");
+  EXPECT_EQ(p.member("timeCount2"), "10");
+
+  p.ok("tap bgClip.exit_mc");  // its opening run goes on under the panel
+  p.ok("tap options");
+  p.ok("wait 700");  // the end has stopped the timer and scored
+  EXPECT_EQ(p.member("gameScore2"), "500000");
+  p.ok("tap optionsPanel.closeOp");
+  p.ok("until screen levelpage 5000");
+  p.ok("wait 10000");
+  EXPECT_EQ(p.member("timeCount2"), "10");
+  EXPECT_EQ(p.saved("timeCount2"), "10");
+}
+
+// A start always replaces the slot's timer, so a slot started twice still counts once.
+TEST(PlayTimer, StartingASlotTwiceKeepsOneTimer) {
+  Play p;
+  p.startLevel(3);
+  auto* sh = shell::of(p.session().runtime());
+  ASSERT_TRUE(sh);
+  sh->startPlayTimer(3);
+  sh->startPlayTimer(3);
+  p.ok("wait 4000");
+  EXPECT_EQ(sh->timeCount(3), 4);
+  sh->stopPlayTimer(3);
+  p.ok("wait 4000");
+  EXPECT_EQ(sh->timeCount(3), 4);
+}
+
+struct AbandonCase {
+  const char* what;
+  int menuAfterMs;        // after the exit was tapped
+  const char* gameScore;  // what the end sequence got done before the level was left
+};
+
+class Abandon : public ::testing::TestWithParam<AbandonCase> {};
+
+// The level left through the panel during its end sequence: whatever of the sequence is still
+// pending never runs, so it neither scores nor saves nor moves the shell from the title.
+TEST_P(Abandon, LeftLevelsEndSequenceNeverRuns) {
+  Play p;
+  p.startLevel(1);
+  p.ok("wait 2000");
+  p.ok("tap bgClip.exit_mc");
+  p.ok("tap options");
+  p.ok("wait " + std::to_string(GetParam().menuAfterMs));
+  p.ok("tap optionsPanel.menuBtn");
+  EXPECT_EQ(p.screen(), "playPage");
+  p.ok("wait 10000");
+  EXPECT_EQ(p.screen(), "playPage");
+  EXPECT_EQ(p.member("gameScore1"), GetParam().gameScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, Abandon,
+                         ::testing::Values(AbandonCase{"beforeEndfnn", 550, "0"},
+                                           AbandonCase{"duringTheBanner", 1500, "2500000"}),
+                         [](const auto& tc) { return std::string(tc.param.what); });
+
+// A new level replaces the old: the old one's pending work is void, the container holds the new.
+TEST(GameScreen, NewLevelReplacesTheOld) {
+  Play p;
+  p.startLevel(1);
+  p.ok("tap bgClip.exit_mc");
+  p.ok("tap options");
+  p.ok("wait 550");
+  p.ok("tap optionsPanel.levelSelectBtn");
+  p.startLevel(2);
+  p.ok("wait 6000");
+  EXPECT_EQ(p.screen(), "addlevel");
+  EXPECT_EQ(p.value("get bgClip class"), "level2");
+  EXPECT_EQ(p.value("get cont_mc.#1 class"), "level2");
+  EXPECT_EQ(p.value("get cont_mc.#2 exists"), "false");
+  EXPECT_EQ(p.member("gameScore1"), "0");
+  EXPECT_EQ(p.value("get options visible"), "true");
+  EXPECT_EQ(p.value("get optionsPanel y"), "-540.15");
+}
+
+// Every opening asks for an ad; the sound button follows the muted flags; Walkthrough opens the
+// link of the level played; muting lasts through Menu until unmuted.
+TEST(OptionsPanel, AdsSoundAndWalkthrough) {
+  Play p;
+  p.startLevel(3);
+  p.calls();
+  for (int i = 0; i < 2; ++i) {
+    p.ok("tap options");
+    p.ok("wait 600");
+    p.ok("tap optionsPanel.closeOp");
+    p.ok("wait 600");
+  }
+  EXPECT_EQ(p.calls(), "ad1.interstitial()|ad1.interstitial()");
+  p.ok("tap options");
+  p.ok("wait 600");
+  EXPECT_EQ(p.value("get optionsPanel.sound frame"), "1");
+  p.ok("tap optionsPanel.walk_mc");
+  p.ok("tap optionsPanel.sound");
+  EXPECT_EQ(p.calls(),
+            "ad1.interstitial()|link(https://example.com/walkthrough/level3)|sound.stopall()");
+  EXPECT_EQ(p.member("pauseSoundVar"), "true");
+  EXPECT_EQ(p.member("soundVar"), "true");
+  p.ok("tap optionsPanel.menuBtn");
+  EXPECT_EQ(p.calls(), "sound.stopall()|sound.stopall()");  // Menu's stop, then the muted title's
+  p.ok("tap play_btn");
+  p.startLevel(3);
+  p.ok("tap options");
+  p.ok("wait 600");
+  EXPECT_EQ(p.value("get optionsPanel.sound frame"), "2");
+  p.calls();
+  p.ok("tap optionsPanel.sound");
+  EXPECT_EQ(p.calls(), "sound.play(bgSound, 0, 2147483647)");
+  EXPECT_EQ(p.value("get optionsPanel.sound frame"), "1");
+  EXPECT_EQ(p.member("soundVar"), "false");
+}
+
+// The shell leaves `ophide` to the level; the level's start hides it, and shown it covers options.
+TEST(GameScreen, OphideBelongsToTheLevel) {
+  Play p;
+  p.startLevel(1);
+  EXPECT_EQ(p.value("get ophide visible"), "false");
+  auto& rt = p.session().runtime();
+  rt.document()->find("ophide")->visible = true;
+  EXPECT_EQ(p.run("tap options").rfind("error covered by ophide", 0), 0u);
+  rt.document()->find("ophide")->visible = false;
+  p.ok("tap options");
+  EXPECT_EQ(p.value("get ophide visible"), "false");
+}
+
+}  // namespace
+}  // namespace shelltest
