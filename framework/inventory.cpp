@@ -132,6 +132,13 @@ void LevelScene::addfun(int m, rt::Event& e) {
   move_inv();
 }
 
+bool LevelScene::pieceTaken(int m, int k) const {
+  if (m < 1 || m > 3) return false;
+  const auto& flags = m == 1 ? g : m == 2 ? gg : ggg;
+  auto it = flags.find(k);
+  return it != flags.end() && it->second;
+}
+
 // ---- removing ----
 
 bool LevelScene::removeItem(int id) {

@@ -185,6 +185,7 @@ class LevelScene : public rt::Clip {
   void wireDropTarget(const rt::ClipPtr& target);
   void wirePickup(const rt::ClipPtr& pickup);
   void wirePiece(const rt::ClipPtr& piece, int mechanism);
+  bool pieceTaken(int mechanism, int k) const;
 
   // ---- level end ----
   void tweeningFunc();
