@@ -79,6 +79,9 @@ struct AbandonCase {
   int menuAfterMs;        // after the exit was tapped
   const char* gameScore;  // what the end sequence got done before the level was left
 };
+void PrintTo(const AbandonCase& c, std::ostream* os) {
+  *os << "Menu " << c.menuAfterMs << " ms after the exit";
+}
 
 class Abandon : public ::testing::TestWithParam<AbandonCase> {};
 

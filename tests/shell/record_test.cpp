@@ -100,6 +100,9 @@ struct BadValue {
   const char* member;
   const char* keeps;
 };
+void PrintTo(const BadValue& c, std::ostream* os) {
+  *os << c.record;
+}
 
 class BadRecord : public ::testing::TestWithParam<BadValue> {};
 
@@ -115,21 +118,22 @@ TEST_P(BadRecord, ValueIsTracedAndNotTaken) {
   EXPECT_EQ(p.value("get coml.comlevel.levl1 frame"), "2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, BadRecord,
-                         ::testing::Values(BadValue{R"({"strloc": 0})", "strloc", "1"},
-                                           BadValue{R"({"strloc": 23})", "strloc", "1"},
-                                           BadValue{R"({"strloc": 2.5})", "strloc", "1"},
-                                           BadValue{R"({"strloc": "2"})", "strloc", "1"},
-                                           BadValue{R"({"loc1": 4})", "loc1", "none"},
-                                           BadValue{R"({"loc2": 30})", "loc2", "none"},
-                                           BadValue{R"({"selectCnt": 0})", "selectCnt", "4"},
-                                           BadValue{R"({"selectCnt": 8})", "selectCnt", "4"},
-                                           BadValue{R"({"selectCnt": 4.5})", "selectCnt", "4"},
-                                           BadValue{R"({"selectCnt": true})", "selectCnt", "4"},
-                                           BadValue{R"({"gameScore3": -1})", "gameScore3", "0"},
-                                           BadValue{R"({"timeCount2": 1e12})", "timeCount2", "0"},
-                                           BadValue{R"({"timeCount6": "long"})", "timeCount6",
-                                                    "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadRecord,
+    ::testing::Values(BadValue{R"({"strloc": 0})", "strloc", "1"},
+                      BadValue{R"({"strloc": 23})", "strloc", "1"},
+                      BadValue{R"({"strloc": 2.5})", "strloc", "1"},
+                      BadValue{R"({"strloc": "2"})", "strloc", "1"},
+                      BadValue{R"({"loc1": 4})", "loc1", "none"},
+                      BadValue{R"({"loc2": 30})", "loc2", "none"},
+                      BadValue{R"({"selectCnt": 0})", "selectCnt", "4"},
+                      BadValue{R"({"selectCnt": 8})", "selectCnt", "4"},
+                      BadValue{R"({"selectCnt": 4.5})", "selectCnt", "4"},
+                      BadValue{R"({"selectCnt": true})", "selectCnt", "4"},
+                      BadValue{R"({"gameScore3": -1})", "gameScore3", "0"},
+                      BadValue{R"({"timeCount2": 1e12})", "timeCount2", "0"},
+                      BadValue{R"({"timeCount6": "long"})", "timeCount6", "0"}),
+    [](const auto& tc) { return std::string(tc.param.member) + "_" + std::to_string(tc.index); });
 
 // A record that opens buttons with no level behind them still never shows an empty game screen.
 TEST(SaveRecord, RecordWithAllButtonsOpenPlaysOn) {

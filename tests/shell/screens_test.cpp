@@ -10,6 +10,9 @@ struct PageCase {
   const char* nextShown;
   const char* prevShown;
 };
+void PrintTo(const PageCase& c, std::ostream* os) {
+  *os << "selectCnt " << c.selectCnt;
+}
 
 class StripPage : public ::testing::TestWithParam<PageCase> {};
 

@@ -10,6 +10,9 @@ struct LoadCase {
   const char* what;
   std::uint64_t loaded, total;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) {
+  *os << c.loaded << "/" << c.total;
+}
 
 class LoadingScreen : public ::testing::TestWithParam<LoadCase> {};
 
