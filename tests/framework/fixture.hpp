@@ -13,6 +13,7 @@
 #include "console/session.hpp"
 #include "framework/dial_board.hpp"
 #include "framework/level_scene.hpp"
+#include "framework/scene_clip.hpp"
 #include "shell/face.hpp"
 
 namespace fw_test {
@@ -144,19 +145,7 @@ class FwLevel : public framework::LevelScene {
   void construct() override {
     frame(1, [this] {
       sceneEntry({&bg1});
-      rt::ClipPtr pic = child("baseImage");
-      for (int n : {1, 2, 3, 4, 5, 7}) {
-        rt::ClipPtr thing = pic->child("thing" + std::to_string(n));
-        if (th[n]) thing->visible = false;
-        wirePickup(thing);
-      }
-      for (const char* t : {"hitstobj1", "hitstobj2", "hitstobjx"}) wireDropTarget(pic->child(t));
-      for (int k : {20, 21, 22}) {
-        rt::ClipPtr piece = pic->child("thing" + std::to_string(k));
-        if (g[k]) piece->visible = false;
-        wirePiece(piece, 1);
-      }
-      if (open[4]) pic->child("box")->gotoAndStop(2);
+      if (open[4]) child("baseImage.box")->gotoAndStop(2);
       if (open[5]) setShown("hit2", false);
     });
     frame(2, [this] {
@@ -164,12 +153,6 @@ class FwLevel : public framework::LevelScene {
       wireDropTarget(child("baseImage.hitstobj4"));
     });
     frame(3, [this] { sceneEntry({}); });
-    // Panel 1's content: a step spot that opens it, then a pickup; and a drop target.
-    rt::ClipPtr objj = child("panel1.objj");
-    rt::Clip* content = objj.get();  // the content's own scripts: a handle would keep it alive
-    objj->child("zs")->on(rt::EventType::Click, "zs", [content](rt::Event&) { content->gotoAndStop(2); });
-    objj->frame(2, [this, content] { wirePickup(content->child("thing6")); });
-    wireDropTarget(objj->child("hitstobj3"));
   }
 
   void describe(rt::MemberTable& m) override {
@@ -210,6 +193,33 @@ class FwLevel : public framework::LevelScene {
   }
 };
 
+// The picture of scene bg1: its pickups, pieces and drop targets.
+class FwPic1 : public framework::SceneClip {
+ public:
+  void construct() override {
+    frame(1, [this] {
+      for (int n : {1, 2, 3, 4, 5, 7}) pickup("thing" + std::to_string(n), n);
+      for (const char* t : {"hitstobj1", "hitstobj2", "hitstobjx"}) target(t);
+      for (int k : {20, 21, 22}) piece("thing" + std::to_string(k), 1);
+    });
+  }
+};
+
+// Panel 1's content: its step spot opens it and then closes it again; open, it offers item 6.
+class FwContent1 : public framework::SceneClip {
+ public:
+  void construct() override {
+    frame(1, [this] {
+      target("hitstobj3");
+      stepSpot("zs", [this] { gotoAndStop(2); });
+    });
+    frame(2, [this] {
+      pickup("thing6", 6);
+      stepSpot("zs", [this] { gotoAndStop(1); });
+    });
+  }
+};
+
 // A three-dial lock in the box of scene bg1.
 class FwDial : public framework::DialBoard {
  public:
@@ -244,6 +254,8 @@ inline console::GameDef fixtureGame() {
   reg->add("fwShell", [] { return std::make_shared<FwShell>(); });
   reg->add("fwlevel", [] { return std::make_shared<FwLevel>(); });
   reg->add("fwDial", [] { return std::make_shared<FwDial>(); });
+  reg->add("fwPic1", [] { return std::make_shared<FwPic1>(); });
+  reg->add("fwContent1", [] { return std::make_shared<FwContent1>(); });
   lib->link(reg->names());
   return {lib, reg};
 }

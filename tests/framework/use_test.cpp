@@ -172,3 +172,19 @@ TEST_F(Game, AConditionOnAnObjectsStateFrame) {
 
 }  // namespace
 }  // namespace fw_test
+
+namespace fw_test {
+namespace {
+
+TEST_F(Game, AStepSpotAnswersWithTheStepOfTheFrameThatWiredItLast) {
+  give({1});
+  run("tap bgClip.storagedevice.stobj1\nwait 500\ntap bgClip.panel1.objj.zs");
+  EXPECT_EQ(get("bgClip.panel1.objj frame"), "2");
+  run("tap bgClip.panel1.objj.zs");
+  EXPECT_EQ(get("bgClip.panel1.objj frame"), "1");
+  run("tap bgClip.panel1.objj.zs");
+  EXPECT_EQ(get("bgClip.panel1.objj frame"), "2");
+}
+
+}  // namespace
+}  // namespace fw_test

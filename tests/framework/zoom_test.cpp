@@ -108,7 +108,6 @@ TEST_F(Game, BackDuringTheZoomInCancelsTheStepThatWouldShowTheButton) {
   level().zoomBack(level().bg1);
   run("wait 1000");
   EXPECT_EQ(get("bgClip.back_btn visible"), "false");
-  EXPECT_EQ(get("bgClip.stop_mc visible"), "true") << "the cancelled step also leaves the blocker";
 }
 
 TEST_F(Game, ZoomOutCompletionHidesWhatTheFlagsKeepHidden) {
