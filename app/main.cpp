@@ -6,7 +6,13 @@
 
 #include "app/game.hpp"
 #include "console/session.hpp"
+#include "platform/desktop_settings.hpp"
+#include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/window.hpp"
+#include "runtime/datafile.hpp"
+
+std::vector<rt::DataFile> settingsFiles();
+std::vector<rt::DataFile> musicFiles();
 
 namespace {
 
@@ -59,9 +65,28 @@ int main(int argc, char** argv) {
     std::cerr << "escape: bad game data: " << e.what() << "\n";
     return 1;
   }
-  if (!script.empty()) return console::runScript(game, opt, script, std::cout, std::cerr);
-  if (consoleMode) return console::runInteractive(game, opt, std::cin, std::cout);
+  std::shared_ptr<platform::SettingsFile> settings;
+  try {
+    auto files = settingsFiles();
+    if (files.empty()) throw platform::SettingsError("assets/settings.jsonc: not in the build");
+    settings = std::make_shared<platform::SettingsFile>(
+        platform::SettingsFile::parse(files.front().bytes, std::string(files.front().name)));
+  } catch (const std::exception& e) {
+    std::cerr << "escape: bad settings: " << e.what() << "\n";
+    return 1;
+  }
+  opt.settings = settings;
+  if (!script.empty()) return console::runScript(game, opt, script, std::cout, std::cerr, platform::offscreenScreenshotter());
+  if (consoleMode) return console::runInteractive(game, opt, std::cin, std::cout, platform::offscreenScreenshotter());
   platform::WindowOptions w;
+  w.settings = settings;
+  for (const auto& f : musicFiles()) {
+    // assets/music/NAME.ogg is the sound the game calls NAME.
+    std::string n(f.name);
+    auto slash = n.find_last_of('/');
+    auto dot = n.find_last_of('.');
+    w.tracks[n.substr(slash + 1, dot - slash - 1)] = f.bytes;
+  }
   w.windowed = windowed;
   w.saveDir = opt.saveDir;
   w.seed = seeded ? opt.seed : 0;

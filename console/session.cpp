@@ -61,7 +61,10 @@ Session::Session(const GameDef& game, const Options& opt, Screenshotter shot)
     : opt_(opt), shot_(std::move(shot)), log_(std::make_shared<platform::CallLog>()), monkeySeed_(opt.seed) {
   rt::Services s;
   std::filesystem::path dir = opt.saveDir.empty() ? platform::FileStoreFactory::userDataDir() : std::filesystem::path(opt.saveDir);
-  s.stores = std::make_shared<platform::FileStoreFactory>(dir);
+  s.stores = std::make_shared<platform::FileStoreFactory>(dir, [this](const std::string& l) {
+    if (rt_) rt_->trace(l);
+  });
+  s.settings = opt.settings;
   s.sound = std::make_shared<platform::RecordingSound>(log_);
   s.ads1 = std::make_shared<platform::RecordingAds1>(log_);
   ads2_ = std::make_shared<platform::RecordingAds2>(log_);

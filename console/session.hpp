@@ -23,6 +23,7 @@ struct Options {
   std::uint64_t seed = 1;
   std::string saveDir;  // empty: the user's data folder
   bool strict = false;
+  std::shared_ptr<rt::Settings> settings;  // the build's settings; none in tests
 };
 
 // Draws the current frame into a PNG; returns an error text, empty on success.

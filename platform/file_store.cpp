@@ -1,10 +1,15 @@
 #include "platform/file_store.hpp"
 
+#include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL_stdinc.h>
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -13,22 +18,72 @@ namespace platform {
 using nlohmann::json;
 
 namespace {
+
+constexpr const char* kAppFolder = "haunted-fair-escape";
+
 bool safeName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
   for (char c : name)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
   return true;
 }
+
+// Writes all of `text` to `path` and syncs it to the device.
+bool writeSynced(const std::filesystem::path& path, const std::string& text, std::string& why) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  const char* p = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      why = n < 0 ? std::strerror(errno) : "short write";
+      ::close(fd);
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    why = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// The rename is only durable once the folder's entry is on the device too.
+void syncFolder(const std::filesystem::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
-FileStore::FileStore(std::filesystem::path file, std::string* note) : file_(std::move(file)) {
+FileStore::FileStore(std::filesystem::path file, TraceFn trace) : file_(std::move(file)), trace_(std::move(trace)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
   std::ifstream in(file_, std::ios::binary);
-  if (!in) return;
+  if (!in) {
+    setAside("cannot be read");
+    return;
+  }
   std::stringstream ss;
   ss << in.rdbuf();
+  in.close();
   try {
     json j = json::parse(ss.str());
-    if (!j.is_object()) throw std::runtime_error("not an object");
+    if (!j.is_object()) throw std::runtime_error("not a JSON object");
     for (const auto& [k, v] : j.items()) {
       if (v.is_boolean()) values_[k] = v.get<bool>();
       else if (v.is_number_integer()) values_[k] = v.get<std::int64_t>();
@@ -37,13 +92,31 @@ FileStore::FileStore(std::filesystem::path file, std::string* note) : file_(std:
     }
     onDisk_ = values_;
   } catch (const std::exception& e) {
-    std::error_code ec;
-    auto aside = file_;
-    aside += ".corrupt";
-    std::filesystem::rename(file_, aside, ec);
     values_.clear();
-    if (note) *note = "save file " + file_.string() + " unreadable (" + e.what() + "), set aside as " + aside.string();
+    setAside(ss.str().empty() ? "is empty" : std::string("does not parse: ") + e.what());
   }
+}
+
+void FileStore::note(const std::string& line) const {
+  if (trace_) trace_(line);
+  else std::cerr << line << "\n";
+}
+
+void FileStore::setAside(const std::string& why) {
+  // Earlier set-aside copies are kept: the first damaged file may be the one worth reading.
+  std::error_code ec;
+  std::filesystem::path aside;
+  for (int n = 1; n < 100; ++n) {
+    aside = file_;
+    aside += n == 1 ? ".corrupt" : ".corrupt" + std::to_string(n);
+    if (!std::filesystem::exists(aside, ec)) break;
+  }
+  std::filesystem::rename(file_, aside, ec);
+  if (ec)
+    note("save file " + file_.string() + " " + why + "; it could not be set aside (" + ec.message() +
+         "); starting from defaults");
+  else
+    note("save file " + file_.string() + " " + why + "; set aside as " + aside.string() + "; starting from defaults");
 }
 
 rt::Value FileStore::get(const std::string& key) const {
@@ -54,9 +127,10 @@ rt::Value FileStore::get(const std::string& key) const {
 void FileStore::set(const std::string& key, const rt::Value& v) {
   if (std::holds_alternative<std::monostate>(v) || std::holds_alternative<std::shared_ptr<rt::Clip>>(v)) {
     values_.erase(key);
-    return;
+  } else {
+    values_[key] = v;
   }
-  values_[key] = v;
+  if (retry_) flush();
 }
 
 rt::Value FileStore::stored(const std::string& key) const {
@@ -74,38 +148,61 @@ bool FileStore::flush() {
   }
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
+  // One temporary name a process: a console and a window on the same folder never share one.
   auto tmp = file_;
-  tmp += ".tmp";
+  tmp += ".tmp" + std::to_string(::getpid());
   std::string text = j.dump(1) + "\n";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
+  std::string why;
+  bool ok = true;
+  if (fault && fault("write")) {
+    ok = false;
+    why = "write failed";
+  } else {
+    ok = writeSynced(tmp, text, why);
+  }
+  if (ok && fault && fault("rename")) {
+    // A crash here leaves the temporary file behind and the record as it was.
+    retry_ = true;
+    note("save file " + file_.string() + " not written (cut off before the rename); will retry at the next write");
+    return false;
+  }
   if (ok) {
     std::filesystem::rename(tmp, file_, ec);
-    ok = !ec;
+    if (ec) {
+      ok = false;
+      why = ec.message();
+    }
   }
   if (!ok) {
     std::filesystem::remove(tmp, ec);
+    retry_ = true;
+    note("save file " + file_.string() + " not written (" + why + "); will retry at the next write");
     return false;
   }
+  syncFolder(file_.parent_path());
   onDisk_ = values_;
+  retry_ = false;
   return true;
 }
 
-std::shared_ptr<rt::Store> FileStoreFactory::open(const std::string& name) {
+std::filesystem::path FileStoreFactory::fileFor(const std::string& name) const {
   // Store names come from the game, but a name never reaches outside the save folder.
-  std::string file = safeName(name) ? name : "store";
-  return std::make_shared<FileStore>(dir_ / (file + ".json"));
+  return dir_ / ((safeName(name) ? name : std::string("store")) + ".json");
+}
+
+std::shared_ptr<rt::Store> FileStoreFactory::open(const std::string& name) {
+  return std::make_shared<FileStore>(fileFor(name), trace_);
 }
 
 std::filesystem::path FileStoreFactory::userDataDir() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "haunted-fair-escape";
-  if (const char* h = std::getenv("HOME"); h && *h)
-    return std::filesystem::path(h) / ".local" / "share" / "haunted-fair-escape";
-  return std::filesystem::current_path() / ".haunted-fair-escape";
+  if (char* p = SDL_GetPrefPath("", kAppFolder)) {
+    std::filesystem::path dir(p);
+    SDL_free(p);
+    return dir;
+  }
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / kAppFolder;
+  if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local" / "share" / kAppFolder;
+  return std::filesystem::current_path() / (std::string(".") + kAppFolder);
 }
 
 }  // namespace platform
