@@ -114,13 +114,16 @@ TEST_P(Removal, ItemsBehindTheGapMoveDownAndTheForwardButtonFollows) {
   EXPECT_EQ(get("@bgClip.fix"), "true");
 }
 
-INSTANTIATE_TEST_SUITE_P(Strip, Removal,
-                         ::testing::Values(RemovalCase{6, 1}, RemovalCase{6, 3}, RemovalCase{6, 5},
-                                           RemovalCase{6, 6}, RemovalCase{7, 1}, RemovalCase{7, 4},
-                                           RemovalCase{7, 6}, RemovalCase{7, 7}, RemovalCase{1, 1}),
-                         [](const auto& i) {
-                           return "held" + std::to_string(i.param.held) + "slot" + std::to_string(i.param.slot);
-                         });
+std::vector<RemovalCase> removalCases() {
+  std::vector<RemovalCase> out{{1, 1}};
+  for (int held : {6, 7, 11})
+    for (int slot = 1; slot <= held; ++slot) out.push_back({held, slot});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Strip, Removal, ::testing::ValuesIn(removalCases()), [](const auto& i) {
+  return "held" + std::to_string(i.param.held) + "slot" + std::to_string(i.param.slot);
+});
 
 TEST_F(Game, AStaleSlotNumberNeverEmptiesAnotherItemsSlot) {
   give({11, 12, 13});
