@@ -2,7 +2,19 @@
 // The level object of levels 2 to 5: a clip whose frames are the level's scenes, with the
 // members every such level has and the mechanics they share. A level derives from LevelScene,
 // hands it a LevelConfig, fills its use rules and panel rules, and writes its scene frames with
-// `sceneEntry` and its own restore steps.
+// `sceneEntry` and its own restore steps:
+//
+//   frame(4, [this] {
+//     sceneEntry({&hitfunk_});            // stop, startGame 0 ms later, sx/sy, the set wired
+//     if (use[7]) setShown("hit8", true);  // what the level itself restores
+//   });
+//   void backfunction1() { zoomOut(bg1_); }  // named handlers: one line into the mechanism
+//   rules.push_back({{16}, 15, [this] { return stateFrame(4) == 2; }, [this] { ... }});
+//   panelRules[1] = {[this] { return static_cast<bool>(th[2]); }, 1, {}};
+//
+// Scene clips reach the level through the shell's `bgClip` (framework/scene_clip.hpp). Every
+// delay and tween of the level and its clips is owned by the level's owner, so the runtime
+// cancels them when the shell drops the level.
 #include <array>
 #include <functional>
 #include <map>
