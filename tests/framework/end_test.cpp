@@ -179,3 +179,14 @@ TEST(Names, NumberAfterPrefix) {
 
 }  // namespace
 }  // namespace fw_test
+
+namespace fw_test {
+namespace {
+
+TEST_F(Game, RandomTapsRaiseNoRuntimeError) {
+  give({1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15});
+  EXPECT_EQ(reply("monkey 2000"), "ok");
+}
+
+}  // namespace
+}  // namespace fw_test
