@@ -32,8 +32,7 @@ TEST_F(Level, EachRemovalClosesItsGapAndSetsThePageButtons) {
   for (int page : {0, 1}) {
     for (int slot = 1; slot <= 6; ++slot) {
       SCOPED_TRACE("page " + std::to_string(page) + " slot " + std::to_string(slot));
-      s->runtime().guarded("restart", [&] { shellDoc().startLevel(); });
-      ok("until scene bg1 1000");
+      restart();
       for (int id : held) give(id);
       EXPECT_TRUE(forwardEnabled(*this)) << "the sixth item enables the forward button";
       if (page == 1) ok("tap bgClip.nextInv");

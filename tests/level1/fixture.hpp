@@ -140,6 +140,17 @@ struct Level : ::testing::Test {
       ASSERT_EQ(r.rfind("ok", 0), 0u) << line << " -> " << r;
     }
   }
+  // A new level object, as a new visit of the game screen makes one.
+  void restart() {
+    s->runtime().guarded("restart", [&] {
+      if (shellDoc().frameLabel() == "addlevel")
+        shellDoc().startLevel();
+      else
+        shellDoc().gotoAndStop("addlevel");
+    });
+    ok("wait 20");  // the game screen makes its level 10 ms after it is shown
+    ok("until scene bg1 1000");
+  }
   level1::Level1& level() {
     auto l = std::dynamic_pointer_cast<level1::Level1>(shellDoc().bgClip());
     return *l;

@@ -116,8 +116,7 @@ TEST_F(Level, EveryPlaceRestoresItselfFromTheFlags) {
     std::string what = std::string(r.label);
     for (const char* f : r.flags) what += std::string(" ") + f;
     SCOPED_TRACE(what);
-    s->runtime().guarded("restart", [&] { shellDoc().startLevel(); });
-    ok("until scene bg1 1000");
+    restart();
     go("zs21");
     for (const char* f : r.flags) ok(std::string("set @bgClip.") + f + " true");
     go(r.label);

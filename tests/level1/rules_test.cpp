@@ -77,8 +77,7 @@ class Rules : public Level {
 TEST_F(Rules, EachRuleTakesItsItemOnItsPlaceOnce) {
   for (const auto& r : kRules) {
     SCOPED_TRACE("rule " + std::to_string(r.rule));
-    s->runtime().guarded("restart", [&] { shellDoc().startLevel(); });
-    ok("until scene bg1 1000");
+    restart();
     prepare(r, Case::Right);
     int adsBefore = shellDoc().ads;
     ok("tap " + target(r, Case::Right));
@@ -100,8 +99,7 @@ TEST_F(Rules, EachRuleRefusesWhatDoesNotFit) {
         continue;  // any item will do
       SCOPED_TRACE("rule " + std::to_string(r.rule) + " case " +
                    std::to_string(static_cast<int>(c)));
-      s->runtime().guarded("restart", [&] { shellDoc().startLevel(); });
-      ok("until scene bg1 1000");
+      restart();
       prepare(r, c);
       std::string bar = run("inventory");
       auto selected = level().dummy()->id;
@@ -120,8 +118,7 @@ TEST_F(Rules, EachRuleRefusesWhatDoesNotFit) {
 
 TEST_F(Rules, TheBrideGateTakesAnyItemOrNoneOnceFrankensteinIsChosen) {
   for (int item : {0, 1, 14}) {
-    s->runtime().guarded("restart", [&] { shellDoc().startLevel(); });
-    ok("until scene bg1 1000");
+    restart();
     if (item) give(item);
     go("zs26");
     if (item) select(item);
@@ -137,8 +134,7 @@ TEST_F(Rules, TheBrideGateTakesAnyItemOrNoneOnceFrankensteinIsChosen) {
 TEST_F(Rules, TheDartStaysThroughTwoBalloonsAndMustBeTakenUpAgain) {
   for (const char* order : {"123", "321", "213"}) {
     SCOPED_TRACE(order);
-    s->runtime().guarded("restart", [&] { shellDoc().startLevel(); });
-    ok("until scene bg1 1000");
+    restart();
     give(2);
     go("zs3");
     int adsBefore = shellDoc().ads;

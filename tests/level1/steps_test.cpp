@@ -57,8 +57,7 @@ TEST_F(Level, ProgressOfADelayedStepSurvivesLeavingItsPlace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    s->runtime().guarded("restart", [&] { shellDoc().startLevel(); });
-    ok("until scene bg1 1000");
+    restart();
     c.start();
     if (c.leaveAfter > 0) ok("wait " + std::to_string(c.leaveAfter));
     ok(c.leaveBy);
