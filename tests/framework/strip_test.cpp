@@ -77,6 +77,33 @@ TEST_F(Game, PickupsWhileALaterPageIsShownFollowTheRule) {
   expectPage(*this, 11, 1, 0.5, 0.58);
 }
 
+TEST_F(Game, AnItemAddedWhileItsSlotIsParkedStaysOutOfViewUntilTurnedBack) {
+  giveRange(11, 16);
+  run("tap bgClip.next_inv");
+  level().removeItem(11);
+  level().removeItem(12);
+  give({27});
+  EXPECT_EQ(run("inventory"), "13 14 15 16 27");
+  EXPECT_EQ(get("bgClip.storagedevice.stobj27 x") + " " + get("bgClip.storagedevice.stobj27 y"), "0.45 -428.6");
+  run("tap bgClip.prev_inv");
+  EXPECT_EQ(get("bgClip.storagedevice.stobj27 x"), num(homeX(5)));
+  EXPECT_EQ(get("bgClip.storagedevice.stobj27 tappable"), "true");
+}
+
+TEST_F(Game, BackFromPageTwoWithFewItemsThenPickupsEnableForwardAtSlotEleven) {
+  giveRange(11, 21);
+  run("tap bgClip.next_inv\ntap bgClip.next_inv");
+  for (int id = 11; id <= 16; ++id) level().removeItem(id);
+  run("tap bgClip.prev_inv");
+  EXPECT_EQ(get("@bgClip.scount1") + get("bgClip.nhit visible"), "1true");
+  for (int id = 22; id <= 26; ++id) {
+    give({id});
+    EXPECT_EQ(get("bgClip.nhit visible"), "true") << id;
+  }
+  give({27});  // slot 11
+  EXPECT_EQ(get("bgClip.nhit visible") + " " + get("bgClip.next_inv alpha"), "false 1");
+}
+
 TEST_F(Game, PageTurnsPastEitherEndDoNothing) {
   level().moveprev_inv();
   EXPECT_EQ(get("@bgClip.scount1"), "0");
