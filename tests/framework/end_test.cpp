@@ -5,7 +5,7 @@
 namespace fw_test {
 namespace {
 
-TEST_F(Game, LevelEndTimeline) {
+TEST_F(Framework, LevelEndTimeline) {
   run("wait 5000");
   EXPECT_EQ(shell().timeCount(2), 5);
   calls();
@@ -40,7 +40,7 @@ TEST_F(Game, LevelEndTimeline) {
   EXPECT_EQ(shell().gameScore(2), 50000 / 5 * 100);
 }
 
-TEST_F(Game, TheLastLevelEndsOnTheCongratulationPageAndOpensNothing) {
+TEST_F(Framework, TheLastLevelEndsOnTheCongratulationPageAndOpensNothing) {
   variant().finalScreen = "escapepage";
   variant().opensNextLevel = false;
   start();
@@ -52,7 +52,7 @@ TEST_F(Game, TheLastLevelEndsOnTheCongratulationPageAndOpensNothing) {
   EXPECT_EQ(run("screen"), "escapepage");
 }
 
-TEST_F(Game, AnAbandonedLevelsEndNeverMovesTheShell) {
+TEST_F(Framework, AnAbandonedLevelsEndNeverMovesTheShell) {
   for (bool drop : {true, false}) {
     start();
     shell().dropOnLeave = drop;
@@ -76,13 +76,13 @@ TEST_F(Game, AnAbandonedLevelsEndNeverMovesTheShell) {
 
 // ---- dial board ----
 
-std::string dials(Game& g) {
+std::string dials(Framework& g) {
   std::string out;
   for (int k = 1; k <= 3; ++k) out += g.get("bgClip.baseImage.box.board.s" + std::to_string(k) + " frame");
   return out;
 }
 
-TEST_F(Game, DialBoardStepsWrapsAndSolvesOnce) {
+TEST_F(Framework, DialBoardStepsWrapsAndSolvesOnce) {
   // The level start took 0 ms; the board takes taps 100 ms after its creation.
   const std::string s = "tap bgClip.baseImage.box.board.s";
   calls();
@@ -120,7 +120,7 @@ TEST_F(Game, DialBoardStepsWrapsAndSolvesOnce) {
   EXPECT_EQ(get("bgClip.baseImage.box frame"), "2");
 }
 
-TEST_F(Game, DialBoardIsNewOnEveryEntryAndItsEffectSparesAChangedScene) {
+TEST_F(Framework, DialBoardIsNewOnEveryEntryAndItsEffectSparesAChangedScene) {
   const std::string s = "tap bgClip.baseImage.box.board.s";
   run("wait 100\n" + s + "1");
   level().goScene("bg3");
@@ -135,7 +135,7 @@ TEST_F(Game, DialBoardIsNewOnEveryEntryAndItsEffectSparesAChangedScene) {
 
 // ---- members and names ----
 
-TEST_F(Game, MembersForTheConsole) {
+TEST_F(Framework, MembersForTheConsole) {
   give({11, 4});
   run("tap bgClip.storagedevice.stobj4\nset @bgClip.open3 true\nset @bgClip.use21 true");
   struct M {
@@ -151,7 +151,7 @@ TEST_F(Game, MembersForTheConsole) {
   EXPECT_EQ(reply("get @bgClip.open41"), "error no member 'bgClip.open41'");
 }
 
-TEST_F(Game, AFlagNumberOutsideItsFamilyIsReportedNotWritten) {
+TEST_F(Framework, AFlagNumberOutsideItsFamilyIsReportedNotWritten) {
   framework::Flags f(3);
   EXPECT_THROW(f[4] = true, std::out_of_range);
   EXPECT_THROW(f[0] = true, std::out_of_range);
@@ -183,7 +183,7 @@ TEST(Names, NumberAfterPrefix) {
 namespace fw_test {
 namespace {
 
-TEST_F(Game, RandomTapsRaiseNoRuntimeError) {
+TEST_F(Framework, RandomTapsRaiseNoRuntimeError) {
   give({1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15});
   EXPECT_EQ(reply("monkey 2000"), "ok");
 }

@@ -261,7 +261,7 @@ inline console::GameDef fixtureGame() {
 }
 
 // One console session on the fixture, with the level started and its first `startGame` run.
-struct Game : ::testing::Test {
+struct Framework : ::testing::Test {
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("framework_test_" + std::to_string(::getpid()));
   std::unique_ptr<console::Session> s;

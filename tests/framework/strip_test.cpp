@@ -9,7 +9,7 @@ double homeX(int k) { return 150 + (k - 1) * 110; }
 
 // Page p with n held items: both buttons, every slot and held object where the page puts it,
 // and only the objects of the page shown tappable.
-void expectPage(Game& g, int n, int p, double fwdDisabledAlpha, double backDisabledAlpha) {
+void expectPage(Framework& g, int n, int p, double fwdDisabledAlpha, double backDisabledAlpha) {
   SCOPED_TRACE("items " + std::to_string(n) + ", page " + std::to_string(p));
   EXPECT_EQ(g.get("@bgClip.scount1"), std::to_string(p));
   bool fwd = p <= 2 && n >= 5 * p + 6;
@@ -40,7 +40,7 @@ void expectPage(Game& g, int n, int p, double fwdDisabledAlpha, double backDisab
   }
 }
 
-TEST_F(Game, PageButtonsForEveryCountOnEveryReachablePage) {
+TEST_F(Framework, PageButtonsForEveryCountOnEveryReachablePage) {
   // Items 11 to 26 have no panel and no pickup: they stand for whatever a level hands over.
   for (int n = 0; n <= 16; ++n) {
     start();
@@ -67,7 +67,7 @@ TEST_F(Game, PageButtonsForEveryCountOnEveryReachablePage) {
   }
 }
 
-TEST_F(Game, PickupsWhileALaterPageIsShownFollowTheRule) {
+TEST_F(Framework, PickupsWhileALaterPageIsShownFollowTheRule) {
   giveRange(11, 16);
   run("tap bgClip.next_inv");
   expectPage(*this, 6, 1, 0.5, 0.58);
@@ -77,7 +77,7 @@ TEST_F(Game, PickupsWhileALaterPageIsShownFollowTheRule) {
   expectPage(*this, 11, 1, 0.5, 0.58);
 }
 
-TEST_F(Game, AnItemAddedWhileItsSlotIsParkedStaysOutOfViewUntilTurnedBack) {
+TEST_F(Framework, AnItemAddedWhileItsSlotIsParkedStaysOutOfViewUntilTurnedBack) {
   giveRange(11, 16);
   run("tap bgClip.next_inv");
   level().removeItem(11);
@@ -90,7 +90,7 @@ TEST_F(Game, AnItemAddedWhileItsSlotIsParkedStaysOutOfViewUntilTurnedBack) {
   EXPECT_EQ(get("bgClip.storagedevice.stobj27 tappable"), "true");
 }
 
-TEST_F(Game, BackFromPageTwoWithFewItemsThenPickupsEnableForwardAtSlotEleven) {
+TEST_F(Framework, BackFromPageTwoWithFewItemsThenPickupsEnableForwardAtSlotEleven) {
   giveRange(11, 21);
   run("tap bgClip.next_inv\ntap bgClip.next_inv");
   for (int id = 11; id <= 16; ++id) level().removeItem(id);
@@ -104,7 +104,7 @@ TEST_F(Game, BackFromPageTwoWithFewItemsThenPickupsEnableForwardAtSlotEleven) {
   EXPECT_EQ(get("bgClip.nhit visible") + " " + get("bgClip.next_inv alpha"), "false 1");
 }
 
-TEST_F(Game, PageTurnsPastEitherEndDoNothing) {
+TEST_F(Framework, PageTurnsPastEitherEndDoNothing) {
   level().moveprev_inv();
   EXPECT_EQ(get("@bgClip.scount1"), "0");
   giveRange(11, 26);
@@ -118,7 +118,7 @@ struct RemovalCase {
   int slot;  // the slot whose item leaves
 };
 
-class Removal : public Game, public ::testing::WithParamInterface<RemovalCase> {};
+class Removal : public Framework, public ::testing::WithParamInterface<RemovalCase> {};
 
 TEST_P(Removal, ItemsBehindTheGapMoveDownAndTheForwardButtonFollows) {
   auto c = GetParam();
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Strip, Removal, ::testing::ValuesIn(removalCases()), []
   return "held" + std::to_string(i.param.held) + "slot" + std::to_string(i.param.slot);
 });
 
-TEST_F(Game, AStaleSlotNumberNeverEmptiesAnotherItemsSlot) {
+TEST_F(Framework, AStaleSlotNumberNeverEmptiesAnotherItemsSlot) {
   give({11, 12, 13});
   ASSERT_TRUE(level().removeItem(11));
   EXPECT_EQ(level().refid(11), 1) << "the removed item keeps its old slot number";
@@ -162,7 +162,7 @@ TEST_F(Game, AStaleSlotNumberNeverEmptiesAnotherItemsSlot) {
   EXPECT_EQ(get("bgClip.storagedevice.stobj12 visible"), "true");
 }
 
-TEST_F(Game, PickupIntoAFullStripHidesThePickupAndAddsNothing) {
+TEST_F(Framework, PickupIntoAFullStripHidesThePickupAndAddsNothing) {
   for (int id = 1; id <= 31; ++id)
     if (id != 3) give({id});
   EXPECT_EQ(level().getfreespace(), framework::LevelScene::kNoSlot);
@@ -176,7 +176,7 @@ TEST_F(Game, PickupIntoAFullStripHidesThePickupAndAddsNothing) {
   EXPECT_EQ(run("inventory"), before);
 }
 
-TEST_F(Game, PickupHidesSetsItsFlagRunsTheLevelsEffectsAndFillsTheFirstSlot) {
+TEST_F(Framework, PickupHidesSetsItsFlagRunsTheLevelsEffectsAndFillsTheFirstSlot) {
   run("tap bgClip.baseImage.thing7\ntap bgClip.baseImage.thing3");
   EXPECT_EQ(run("inventory"), "7 3");
   EXPECT_EQ(get("@bgClip.th7"), "true");
@@ -195,7 +195,7 @@ TEST_F(Game, PickupHidesSetsItsFlagRunsTheLevelsEffectsAndFillsTheFirstSlot) {
   EXPECT_EQ(get("bgClip.baseImage.thing4 visible"), "true");
 }
 
-TEST_F(Game, CountedPickupAddsItsObjectOnceAndCountsThePieces) {
+TEST_F(Framework, CountedPickupAddsItsObjectOnceAndCountsThePieces) {
   give({11});
   struct Step {
     const char* piece;
@@ -224,7 +224,7 @@ TEST_F(Game, CountedPickupAddsItsObjectOnceAndCountsThePieces) {
   EXPECT_EQ(get("bgClip.baseImage.thing20 visible"), "false");
 }
 
-TEST_F(Game, ParkedAndUnheldObjectsAreNeitherShownNorTappable) {
+TEST_F(Framework, ParkedAndUnheldObjectsAreNeitherShownNorTappable) {
   EXPECT_EQ(get("bgClip.storagedevice.stobj31 tappable"), "false");
   EXPECT_EQ(get("bgClip.storagedevice.stobj31 visible"), "true");
   auto strip = level().storagedevice();

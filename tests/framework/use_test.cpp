@@ -4,11 +4,11 @@
 namespace fw_test {
 namespace {
 
-std::string glowOf(Game& g, const std::string& clip) { return g.get("bgClip.storagedevice." + clip + " glow"); }
+std::string glowOf(Framework& g, const std::string& clip) { return g.get("bgClip.storagedevice." + clip + " glow"); }
 const char* kGlow = "0xFFFFFF 1 5 5 4 4";
 const char* kGlow1 = "0xFFFFFF 1 7 7 5 5";
 
-TEST_F(Game, SelectionGlowsTheObjectAndItsSlotAndMovesOnTheNextTap) {
+TEST_F(Framework, SelectionGlowsTheObjectAndItsSlotAndMovesOnTheNextTap) {
   give({11, 12});
   run("tap bgClip.storagedevice.stobj12");
   EXPECT_EQ(get("@bgClip.dummy"), "cont_mc.#1.storagedevice.stobj12");
@@ -31,7 +31,7 @@ struct RuleCase {
   const char* calls;
 };
 
-class Rules : public Game, public ::testing::WithParamInterface<RuleCase> {};
+class Rules : public Framework, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(Rules, HitMissAndNoSelection) {
   auto c = GetParam();
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "baseImage.hitstobj2", "fix", "3 4 11", ""}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Game, HidingAnObjectKeepsItsSlot) {
+TEST_F(Framework, HidingAnObjectKeepsItsSlot) {
   give({4});
   run("tap bgClip.storagedevice.stobj4\ntap bgClip.baseImage.hitstobj2");
   EXPECT_EQ(get("bgClip.storagedevice.stobj4 visible"), "false");
@@ -69,14 +69,14 @@ TEST_F(Game, HidingAnObjectKeepsItsSlot) {
   EXPECT_EQ(get("@bgClip.fix"), "false");
 }
 
-TEST_F(Game, ADropTargetWhoseNameHasNoNumberIsIgnoredAndKeepsTheSelection) {
+TEST_F(Framework, ADropTargetWhoseNameHasNoNumberIsIgnoredAndKeepsTheSelection) {
   give({3});
   run("tap bgClip.storagedevice.stobj3\ntap bgClip.baseImage.hitstobjx");
   EXPECT_EQ(get("@bgClip.num") + " " + get("@bgClip.dummy"), "3 cont_mc.#1.storagedevice.stobj3");
   EXPECT_EQ(run("inventory"), "3");
 }
 
-TEST_F(Game, AFaultInARulesEffectIsReportedAndTheSelectionStillClears) {
+TEST_F(Framework, AFaultInARulesEffectIsReportedAndTheSelectionStillClears) {
   give({3});
   level().rules.insert(level().rules.begin(), {{3}, 1, {}, [this] { level().child("nothing"); }});
   run("tap bgClip.storagedevice.stobj3");
@@ -87,7 +87,7 @@ TEST_F(Game, AFaultInARulesEffectIsReportedAndTheSelectionStillClears) {
 
 // ---- detail panels ----
 
-TEST_F(Game, APanelOpensForItsObjectAndClosesGivingItBack) {
+TEST_F(Framework, APanelOpensForItsObjectAndClosesGivingItBack) {
   give({11, 1, 2});
   run("tap bgClip.storagedevice.stobj1");
   EXPECT_EQ(get("@bgClip.panelvar1") + get("@bgClip.dummy"), "truenone");
@@ -114,7 +114,7 @@ TEST_F(Game, APanelOpensForItsObjectAndClosesGivingItBack) {
   EXPECT_EQ(run("inventory"), "11 1 2");
 }
 
-TEST_F(Game, APanelRemovesItsItemOnceAtTheFirstCloseAfterItsCondition) {
+TEST_F(Framework, APanelRemovesItsItemOnceAtTheFirstCloseAfterItsCondition) {
   give({11, 1, 12});
   for (int i = 0; i < 3; ++i) run("tap bgClip.storagedevice.stobj1\nwait 500\ntap bgClip.panel1.close1\nwait 500");
   EXPECT_EQ(run("inventory"), "11 1 12") << "no condition yet: the object comes back each time";
@@ -130,7 +130,7 @@ TEST_F(Game, APanelRemovesItsItemOnceAtTheFirstCloseAfterItsCondition) {
   EXPECT_EQ(run("inventory"), "11 12 6");
 }
 
-TEST_F(Game, AnItemThatLeftWhileItsPanelWasOpenDoesNotComeBack) {
+TEST_F(Framework, AnItemThatLeftWhileItsPanelWasOpenDoesNotComeBack) {
   give({1, 11});
   run("tap bgClip.storagedevice.stobj1\nwait 500");
   level().removeItem(1);
@@ -139,7 +139,7 @@ TEST_F(Game, AnItemThatLeftWhileItsPanelWasOpenDoesNotComeBack) {
   EXPECT_EQ(run("inventory"), "11");
 }
 
-TEST_F(Game, ACloseClickOnAPanelStillSlidingOutLeavesTheNewlyOpenedOneAlone) {
+TEST_F(Framework, ACloseClickOnAPanelStillSlidingOutLeavesTheNewlyOpenedOneAlone) {
   give({1, 2});
   run("tap bgClip.storagedevice.stobj1\nwait 500\ntap bgClip.panel1.close1\nwait 100");
   run("tap bgClip.storagedevice.stobj2\nwait 100");
@@ -149,7 +149,7 @@ TEST_F(Game, ACloseClickOnAPanelStillSlidingOutLeavesTheNewlyOpenedOneAlone) {
   EXPECT_EQ(get("bgClip.panel2 x"), "637");
 }
 
-TEST_F(Game, ADropTargetInsideAnOpenPanelTakesTheSelectedItemAndRemovesAnother) {
+TEST_F(Framework, ADropTargetInsideAnOpenPanelTakesTheSelectedItemAndRemovesAnother) {
   give({1, 2, 6, 11});
   run("tap bgClip.storagedevice.stobj1\nwait 500");
   run("tap bgClip.storagedevice.stobj6\ntap bgClip.panel1.objj.hitstobj3");
@@ -158,7 +158,7 @@ TEST_F(Game, ADropTargetInsideAnOpenPanelTakesTheSelectedItemAndRemovesAnother) 
   EXPECT_EQ(get("bgClip.storagedevice.stobj11 x"), "260");
 }
 
-TEST_F(Game, AConditionOnAnObjectsStateFrame) {
+TEST_F(Framework, AConditionOnAnObjectsStateFrame) {
   level().goScene("bg2");
   run("wait 0");
   give({7});
@@ -176,7 +176,7 @@ TEST_F(Game, AConditionOnAnObjectsStateFrame) {
 namespace fw_test {
 namespace {
 
-TEST_F(Game, AStepSpotAnswersWithTheStepOfTheFrameThatWiredItLast) {
+TEST_F(Framework, AStepSpotAnswersWithTheStepOfTheFrameThatWiredItLast) {
   give({1});
   run("tap bgClip.storagedevice.stobj1\nwait 500\ntap bgClip.panel1.objj.zs");
   EXPECT_EQ(get("bgClip.panel1.objj frame"), "2");

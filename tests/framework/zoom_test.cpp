@@ -4,7 +4,7 @@
 namespace fw_test {
 namespace {
 
-TEST_F(Game, FirstStartSetsUpTheStripAndTheTimerOnceOnly) {
+TEST_F(Framework, FirstStartSetsUpTheStripAndTheTimerOnceOnly) {
   EXPECT_EQ(calls(), "startPlayTimer(2)");
   EXPECT_EQ(get("@bgClip.gamestart"), "true");
   EXPECT_EQ(get("bgClip.nhit visible") + get("bgClip.phit visible"), "truetrue");
@@ -25,7 +25,7 @@ TEST_F(Game, FirstStartSetsUpTheStripAndTheTimerOnceOnly) {
   EXPECT_EQ(shell().timeCount(2), 3);
 }
 
-TEST_F(Game, EntryHidesTheBlockersZeroMsLaterButLeavesAnOpenPanelOpen) {
+TEST_F(Framework, EntryHidesTheBlockersZeroMsLaterButLeavesAnOpenPanelOpen) {
   give({1});
   run("tap bgClip.storagedevice.stobj1\nwait 500");
   EXPECT_EQ(get("bgClip.panel_stop_mc visible") + get("ophide visible"), "truetrue");
@@ -38,7 +38,7 @@ TEST_F(Game, EntryHidesTheBlockersZeroMsLaterButLeavesAnOpenPanelOpen) {
   EXPECT_EQ(get("bgClip.panel1 x") + " " + get("@bgClip.panelvar1"), "637 true");
 }
 
-TEST_F(Game, LevelsThatKeepTheirBlockerAcrossEntriesHideItOnTheFirstOnly) {
+TEST_F(Framework, LevelsThatKeepTheirBlockerAcrossEntriesHideItOnTheFirstOnly) {
   variant().hideStopOnEveryEntry = false;
   start();
   EXPECT_EQ(get("bgClip.stop_mc visible"), "false");
@@ -54,7 +54,7 @@ struct ZoomCase {
   double hx, hy, factor;
 };
 
-class ZoomIn : public Game, public ::testing::WithParamInterface<ZoomCase> {};
+class ZoomIn : public Framework, public ::testing::WithParamInterface<ZoomCase> {};
 
 TEST_P(ZoomIn, PutsTheAreaAtTheViewCentreBehindTheBlockerForOneSecond) {
   auto c = GetParam();
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Zoom, ZoomIn,
                                            ZoomCase{3, 1100, 400, 8}),
                          [](const auto& i) { return "hit" + std::to_string(i.param.hit); });
 
-TEST_F(Game, CentreFunctionLeavesTheClipAsItWas) {
+TEST_F(Framework, CentreFunctionLeavesTheClipAsItWas) {
   auto pic = level().baseImage();
   pic->scaleX = 2;
   auto t = framework::LevelScene::centerOn(*pic, framework::LevelScene::Point{100, 10}, 4);
@@ -103,19 +103,19 @@ TEST_F(Game, CentreFunctionLeavesTheClipAsItWas) {
   pic->scaleX = 1;
 }
 
-TEST_F(Game, BackDuringTheZoomInCancelsTheStepThatWouldShowTheButton) {
+TEST_F(Framework, BackDuringTheZoomInCancelsTheStepThatWouldShowTheButton) {
   run("tap bgClip.hit1\nwait 300");
   level().zoomBack(level().bg1);
   run("wait 1000");
   EXPECT_EQ(get("bgClip.back_btn visible"), "false");
 }
 
-TEST_F(Game, ZoomOutCompletionHidesWhatTheFlagsKeepHidden) {
+TEST_F(Framework, ZoomOutCompletionHidesWhatTheFlagsKeepHidden) {
   run("set @bgClip.open5 true\ntap bgClip.hit1\nwait 1000\ntap bgClip.back_btn\nwait 500");
   EXPECT_EQ(get("bgClip.hit1 visible") + get("bgClip.hit2 visible") + get("bgClip.hit3 visible"), "truefalsetrue");
 }
 
-TEST_F(Game, ScriptedZoomOutShowsTheBlockerForItsTweenOnly) {
+TEST_F(Framework, ScriptedZoomOutShowsTheBlockerForItsTweenOnly) {
   run("tap bgClip.hit2\nwait 1000");
   EXPECT_EQ(get("@bgClip.cl1"), "true") << "the level's own step of a zoom onto area 2";
   level().backfunction1();
@@ -127,7 +127,7 @@ TEST_F(Game, ScriptedZoomOutShowsTheBlockerForItsTweenOnly) {
   EXPECT_EQ(get("bgClip.baseImage scaleX"), "1");
 }
 
-TEST_F(Game, ABackButtonThatLeavesGoesBackUnzoomedAndOnlyZoomsOutWhenZoomed) {
+TEST_F(Framework, ABackButtonThatLeavesGoesBackUnzoomedAndOnlyZoomsOutWhenZoomed) {
   level().goScene("bg2");
   run("wait 0");
   EXPECT_EQ(get("bgClip.vback_btn visible"), "true");
@@ -142,7 +142,7 @@ TEST_F(Game, ABackButtonThatLeavesGoesBackUnzoomedAndOnlyZoomsOutWhenZoomed) {
   EXPECT_EQ(run("scene"), "bg1");
 }
 
-TEST_F(Game, ATapOnAnAreaWhoseNameCarriesNoNumberOfTheSetIsIgnored) {
+TEST_F(Framework, ATapOnAnAreaWhoseNameCarriesNoNumberOfTheSetIsIgnored) {
   auto hit = level().find("hit1");
   for (const char* name : {"hit9", "hit0", "hit01", "hitx", "hit", "hit-1"}) {
     hit->setName(name);
