@@ -72,6 +72,22 @@ TEST_F(Level, ProgressOfADelayedStepSurvivesLeavingItsPlace) {
   }
 }
 
+// A new start of the level drops the old object with its pending steps: none of them reaches
+// the new one.
+TEST_F(Level, StepsOfAReplacedLevelNeverReachTheNewOne) {
+  give(3);
+  go("zs8");
+  select(3);
+  ok("tap bgClip.magician");
+  auto old = std::dynamic_pointer_cast<level1::Level1>(shellDoc().bgClip());
+  restart();
+  ASSERT_NE(old.get(), &level());
+  ok("wait 1000");
+  EXPECT_FALSE(level().d[11]);
+  EXPECT_FALSE(old->d[11]);
+  EXPECT_EQ(run("scene"), "ok bg1");
+}
+
 TEST_F(Level, TheBrideGateEndsTheLevel) {
   level().d[36] = true;
   go("zs26");
