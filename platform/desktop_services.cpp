@@ -57,11 +57,11 @@ void DesktopAds1::banner(const std::string& where) {
   // hides a control of the game from the player.
   OverlayPanel p;
   p.id = "ad1.banner";
-  double w = 468, h = 60;
+  double w = 320, h = 50;
   double y = where == "top" ? stage_.y : stage_.y + stage_.h - h;
   p.box = {stage_.x + (stage_.w - w) / 2, y, w, h};
   p.fill = 0x2a4d7a;
-  p.alpha = 0.7;
+  p.alpha = 0.5;
   p.title = "ad banner";
   overlay_.show(std::move(p));
   say(trace_, "ad1: banner at the " + where);

@@ -47,8 +47,17 @@ int runWindow(const console::GameDef& game, const WindowOptions& opt) {
   const double W = game.library->stageWidth(), H = game.library->stageHeight();
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!opt.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* win = SDL_CreateWindow("Haunted Fair Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     static_cast<int>(W), static_cast<int>(H), flags);
+  int winX = SDL_WINDOWPOS_CENTERED, winY = SDL_WINDOWPOS_CENTERED, winW = static_cast<int>(W), winH = static_cast<int>(H);
+  SDL_Rect screen;
+  if (!opt.windowed && SDL_GetDisplayBounds(0, &screen) == 0) {
+    // Made at the screen's size already, so full screen holds also where no window manager
+    // resizes windows (a bare X server, a kiosk).
+    winX = screen.x;
+    winY = screen.y;
+    winW = screen.w;
+    winH = screen.h;
+  }
+  SDL_Window* win = SDL_CreateWindow("Haunted Fair Escape", winX, winY, winW, winH, flags);
   if (!win) {
     std::cerr << "escape: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
