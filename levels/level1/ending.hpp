@@ -2,7 +2,7 @@
 // Level 1's copy of the level end every level has: the banner slides in, holds, slides out, and
 // the shell returns to the level strip. Level 1 is no framework level scene, so it carries the
 // same three steps on its own clip.
-#include <memory>
+#include <functional>
 #include <string>
 
 #include "runtime/runtime.hpp"

@@ -1,9 +1,7 @@
 #include "levels/level1/level.hpp"
 
 #include "framework/names.hpp"
-#include "levels/level1/clips.hpp"
 #include "levels/level1/ending.hpp"
-#include "levels/level1/level1.hpp"
 
 namespace level1 {
 
@@ -158,18 +156,7 @@ void Level1::startFunc() {
 }
 
 void Level1::tweeningFunc() {
-  ending::tweeningFunc(*this, 1, "levelpage");
-}
-
-void registerClasses(rt::Registry& reg) {
-  reg.add("level1", [] { return std::make_shared<Level1>(); });
-  reg.add("level1Selection", [] { return std::make_shared<Selection>(); });
-  reg.add("level1Slot", [] { return std::make_shared<Slot>(); });
-  for (int n = 1; n <= Level1::kItems; ++n)
-    reg.add("inObj" + std::to_string(n), [] { return std::make_shared<InvObject>(); });
-  registerSceneClips(reg);
-  registerPuzzles(reg);
-  registerCauldron(reg);
+  ending::tweeningFunc(*this, 1, shell::kLevelPage);
 }
 
 }  // namespace level1

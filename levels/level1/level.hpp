@@ -1,10 +1,10 @@
 #pragma once
 // Level 1: one clip whose frames are its places (five scenes, 26 close-ups), its own inventory
 // bar, its use rules and the handlers its frame scripts and scene clips call.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "runtime/runtime.hpp"

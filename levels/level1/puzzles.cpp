@@ -7,7 +7,7 @@ namespace level1 {
 
 namespace {
 
-struct BoardSpec {
+struct Board {
   const char* dial;              // dial names: prefix + 1..5
   double checkMs;                // the check runs this long after each tap
   std::array<int, 5> solution;   // frames of dials 1..5
@@ -16,10 +16,10 @@ struct BoardSpec {
   const char* then;              // where the level goes on success
 };
 
-const BoardSpec kStars{
+const Board kStars{
     "star", 100,  {4, 3, 2, 1, 5}, [](const Level1& l) { return l.d[4] && l.d[5] && l.d[6]; },
     10,     "zs6"};
-const BoardSpec kSymbols{
+const Board kSymbols{
     "sym", 150,  {2, 4, 5, 3, 1}, [](const Level1& l) { return static_cast<bool>(l.d[19]); },
     21,    "bg2"};
 
@@ -27,11 +27,11 @@ const BoardSpec kSymbols{
 // the dials as they are when it runs.
 class DialBoard : public rt::Clip {
  public:
-  explicit DialBoard(const BoardSpec& spec) : spec_(spec) {}
+  explicit DialBoard(const Board& board) : board_(board) {}
 
   void construct() override {
     for (int n = 1; n <= 5; ++n) {
-      auto dial = child(spec_.dial + std::to_string(n));
+      auto dial = child(board_.dial + std::to_string(n));
       dial->buttonMode = true;
       dial->on(rt::EventType::Click, "turn", [this](rt::Event& e) { turn(e.currentTarget); });
     }
@@ -41,24 +41,24 @@ class DialBoard : public rt::Clip {
   void turn(const rt::ClipPtr& dial) {
     int f = dial->currentFrame();
     dial->gotoAndStop(f == 5 ? 1 : f + 1);
-    after(spec_.checkMs, [this] { check(); });
+    after(board_.checkMs, [this] { check(); });
   }
 
   void check() {
     // A check that falls due after the level has left the close-up finds the board gone.
     if (!onStage()) return;
     auto l = levelOf(*this);
-    if (!l || !spec_.ready(*l)) return;
+    if (!l || !board_.ready(*l)) return;
     for (int n = 1; n <= 5; ++n) {
-      auto dial = find(spec_.dial + std::to_string(n));
-      if (!dial || dial->currentFrame() != spec_.solution[static_cast<std::size_t>(n - 1)]) return;
+      auto dial = find(board_.dial + std::to_string(n));
+      if (!dial || dial->currentFrame() != board_.solution[static_cast<std::size_t>(n - 1)]) return;
     }
-    l->d[static_cast<std::size_t>(spec_.flag)] = true;
-    l->goLabel(spec_.then);
+    l->d[static_cast<std::size_t>(board_.flag)] = true;
+    l->goLabel(board_.then);
     l->interAd();
   }
 
-  const BoardSpec& spec_;
+  const Board& board_;
 };
 
 }  // namespace
