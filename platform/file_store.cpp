@@ -3,6 +3,7 @@
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -68,9 +69,25 @@ void syncFolder(const std::filesystem::path& dir) {
   ::close(fd);
 }
 
+// Temporary files of writers that died before their rename hold nothing the record lacks.
+void removeStaleTemporaries(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::string prefix = file.filename().string() + ".tmp";
+  for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+    std::string n = e.path().filename().string();
+    if (n.size() <= prefix.size() || n.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string digits = n.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+    pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::filesystem::remove(e.path(), ec);
+  }
+}
+
 }  // namespace
 
 FileStore::FileStore(std::filesystem::path file, TraceFn trace) : file_(std::move(file)), trace_(std::move(trace)) {
+  removeStaleTemporaries(file_);
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
   std::ifstream in(file_, std::ios::binary);

@@ -194,4 +194,7 @@ TEST(Store, TheRecordSurvivesAKilledWriter) {
     lastSeen = n;
   }
   EXPECT_GT(lastSeen, 0) << "the writer never got a flush done";
+  FileStore tidy(file);
+  for (const auto& e : fs::directory_iterator(d.path))
+    EXPECT_EQ(e.path().filename(), "Derev.json") << "temporary files of dead writers are cleared";
 }
