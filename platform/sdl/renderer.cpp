@@ -68,6 +68,19 @@ void signatureOf(const rt::Clip& c, std::uint64_t& h) {
   for (const auto& k : c.children()) signatureOf(*k, h);
 }
 
+// Corner radii in pixels of a placeholder shape drawn in `box`.
+void shapeRadii(const rt::Shape& sh, const SDL_FRect& box, double kx, double ky, float& rx, float& ry) {
+  rx = ry = 0;
+  if (sh.kind == rt::ShapeKind::Ellipse) {
+    rx = box.w / 2;
+    ry = box.h / 2;
+  } else if (sh.kind == rt::ShapeKind::RoundRect) {
+    double r = std::min(16.0, std::min(std::abs(sh.box.w), std::abs(sh.box.h)) * 0.18);
+    rx = static_cast<float>(r * std::abs(kx));
+    ry = static_cast<float>(r * std::abs(ky));
+  }
+}
+
 }  // namespace
 
 std::uint64_t sceneSignature(const rt::Clip& root) {
@@ -185,19 +198,24 @@ void Renderer::drawClip(const rt::Clip& c, double ox, double oy, double kx, doub
   }
   SDL_RenderSetClipRect(r_, activeClip);
   if (c.glow && c.glow->alpha > 0 && c.glow->strength > 0) {
-    // An outer glow around the clip's whole picture, fading out over its blur distance.
+    // An outer glow around the clip's whole picture, fading out over its blur distance; it
+    // follows the clip's own outline where that is the whole picture.
     rt::Rect lb = c.localBounds();
     if (!lb.empty()) {
       SDL_FRect b = normalized({static_cast<float>(ox + lb.x * kx), static_cast<float>(oy + lb.y * ky),
                                 static_cast<float>(lb.w * kx), static_cast<float>(lb.h * ky)});
+      float rx = 0, ry = 0;
+      if (const rt::Symbol* sym = c.symbol()) {
+        const rt::Shape& own = sym->shapeAt(c.currentFrame());
+        bool whole = own.box.x == lb.x && own.box.y == lb.y && own.box.w == lb.w && own.box.h == lb.h;
+        if (whole) shapeRadii(own, b, kx, ky, rx, ry);
+      }
       float bx = static_cast<float>(std::max(1.0, c.glow->blurX * std::abs(kx)));
       float by = static_cast<float>(std::max(1.0, c.glow->blurY * std::abs(ky)));
       double a = std::min(1.0, c.glow->alpha * std::min(1.0, c.glow->strength / 2)) * alpha;
-      SDL_Color inner = rgb(c.glow->color, a), outer = rgb(c.glow->color, 0);
-      outline(b, 0, 0, b_);
-      fill(b_, inner);
-      outline({b.x - bx, b.y - by, b.w + 2 * bx, b.h + 2 * by}, bx, by, a_);
-      ring(a_, outer, b_, inner);
+      outline(b, rx, ry, b_);
+      outline({b.x - bx, b.y - by, b.w + 2 * bx, b.h + 2 * by}, rx + bx, ry + by, a_);
+      ring(a_, rgb(c.glow->color, 0), b_, rgb(c.glow->color, a));
     }
   }
   if (const rt::Symbol* s = c.symbol()) {
@@ -206,14 +224,7 @@ void Renderer::drawClip(const rt::Clip& c, double ox, double oy, double kx, doub
                                 static_cast<float>(sh.box.w * kx), static_cast<float>(sh.box.h * ky)});
     if (sh.kind != rt::ShapeKind::None) {
       float rx = 0, ry = 0;
-      if (sh.kind == rt::ShapeKind::Ellipse) {
-        rx = box.w / 2;
-        ry = box.h / 2;
-      } else if (sh.kind == rt::ShapeKind::RoundRect) {
-        double r = std::min(16.0, std::min(std::abs(sh.box.w), std::abs(sh.box.h)) * 0.18);
-        rx = static_cast<float>(r * std::abs(kx));
-        ry = static_cast<float>(r * std::abs(ky));
-      }
+      shapeRadii(sh, box, kx, ky, rx, ry);
       SDL_Color f = rgb(sh.fill, sh.fillAlpha * alpha);
       if (sh.kind == rt::ShapeKind::Rect) {
         SDL_SetRenderDrawColor(r_, f.r, f.g, f.b, f.a);
