@@ -31,6 +31,21 @@ void dartOnBalloon(Level1& l, int n) {
   l.dummy()->id.reset();
 }
 
+void vampireFed(Level1& l) {
+  toFrame(l, "vampire", 2);
+  l.after(300, [&l] { l.closeVampireTomb(); });
+}
+
+bool frankensteinChosen(const Level1& l) {
+  return l.d[36];
+}
+
+// The back button goes at once, so that the gate's 200 ms cannot be walked out of.
+void brideGateOpens(Level1& l) {
+  l.child("bck_btn")->visible = false;
+  l.after(200, [&l] { l.brideFunc(); });
+}
+
 const std::vector<UseRule>& rules() {
   static const std::vector<UseRule> table = {
       {1, "zs2", 0, 1, true, {}, [](Level1& l) { toFrame(l, "clownBox", 3); }, true},
@@ -41,17 +56,7 @@ const std::vector<UseRule>& rules() {
       {3, "zs8", 0, 9, true, {}, [](Level1& l) { toFrame(l, "magician", 2); }, true},
       {7, "bg4", 0, 12, true, {}, [](Level1& l) { l.after(300, [&l] { l.mumFunc(); }); }, false},
       {6, "zs12", 0, 18, true, {}, [](Level1& l) { toFrame(l, "bat", 2); }, true},
-      {12,
-       "zs14",
-       0,
-       19,
-       true,
-       {},
-       [](Level1& l) {
-         toFrame(l, "vampire", 2);
-         l.after(300, [&l] { l.closeVampireTomb(); });
-       },
-       true},
+      {12, "zs14", 0, 19, true, {}, vampireFed, true},
       {5, "zs24", 0, 23, true, {}, [](Level1& l) { toFrame(l, "pot", 2); }, false},
       {8, "zs24", 0, 25, true, {}, [](Level1& l) { toFrame(l, "pot", 2); }, false},
       {10, "zs24", 0, 27, true, {}, [](Level1& l) { toFrame(l, "pot", 2); }, false},
@@ -59,13 +64,7 @@ const std::vector<UseRule>& rules() {
       {11, "zs24", 0, 31, true, {}, [](Level1& l) { toFrame(l, "pot", 2); }, false},
       {9, "zs24", 0, 33, true, {}, [](Level1& l) { toFrame(l, "pot", 2); }, false},
       {14, "zs25", 0, 35, true, {}, [](Level1& l) { toFrame(l, "lock", 2); }, true},
-      // The bride gate: the back button goes at once, so its 200 ms cannot be walked out of.
-      {kAnyItem, "zs26", 0, 37, false, [](const Level1& l) { return static_cast<bool>(l.d[36]); },
-       [](Level1& l) {
-         l.child("bck_btn")->visible = false;
-         l.after(200, [&l] { l.brideFunc(); });
-       },
-       true},
+      {kAnyItem, "zs26", 0, 37, false, frankensteinChosen, brideGateOpens, true},
   };
   return table;
 }
