@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "levels/level1/level1.hpp"
+#include "levels/level2/level2.hpp"
 #include "runtime/datafile.hpp"
 #include "shell/shell.hpp"
 
@@ -12,6 +13,7 @@ console::GameDef loadGame() {
   auto reg = std::make_shared<rt::Registry>();
   shell::registerClasses(*reg);
   level1::registerClasses(*reg);
+  level2::registerClasses(*reg);
   auto lib = std::make_shared<rt::Library>();
   for (const auto& f : gameDataFiles()) lib->load(f.name, f.bytes);
   lib->link(reg->names());

@@ -1,0 +1,70 @@
+#pragma once
+// Level 2 in the whole game, driven through the console: the real shell, the real data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/game.hpp"
+#include "console/session.hpp"
+#include "levels/level2/level.hpp"
+
+namespace l2test {
+
+struct Level2Game : ::testing::Test {
+  std::filesystem::path dir;
+  std::unique_ptr<console::Session> s;
+
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("level2_test_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    console::Options o;
+    o.saveDir = dir.string();
+    o.strict = true;
+    o.seed = 7;
+    s = std::make_unique<console::Session>(app::loadGame(), o);
+    // From the title through the level strip to level 2, as a player gets there.
+    run("until screen playPage 8000\ntap play_btn\nuntil screen levelpage 3000\ntap "
+        "nextlevel\nwait 1500\n"
+        "tap coml.comlevel.levl2\nuntil scene bg1 100\nwait 0");
+  }
+  void TearDown() override {
+    s.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  level2::Level2& level() {
+    auto l = std::dynamic_pointer_cast<level2::Level2>(s->resolve("bgClip"));
+    if (!l) throw std::runtime_error("no level 2 in bgClip");
+    return *l;
+  }
+  // Runs console lines; each must answer ok. Returns the value of the last reply.
+  std::string run(const std::string& lines) {
+    std::istringstream in(lines);
+    std::string line, last;
+    while (std::getline(in, line)) {
+      auto reply = s->run(line);
+      if (reply.empty()) continue;
+      EXPECT_EQ(reply.back().rfind("ok", 0), 0u) << line << " -> " << reply.back();
+      last = reply.back().size() > 3 ? reply.back().substr(3) : "";
+    }
+    return last;
+  }
+  std::string reply(const std::string& line) {
+    auto r = s->run(line);
+    return r.empty() ? "" : r.back();
+  }
+  std::string get(const std::string& what) { return run("get " + what); }
+  // A scene entered the way the level's own passages enter it (a test's set-up).
+  void enter(const char* label) {
+    level().goScene(label);
+    run("wait 0");
+  }
+  std::string calls() { return run("calls"); }
+};
+
+}  // namespace l2test
