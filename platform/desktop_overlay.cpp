@@ -43,10 +43,11 @@ bool Overlay::pointerDown(double x, double y) {
 }
 
 bool Overlay::pointerUp(double x, double y) {
-  // A press that the overlay took is released on the overlay too, even once its panel is gone.
+  // A press is released where it began: on the overlay even once its panel is gone, and in the
+  // game when an ad came up while the finger was down (so a drag there ends).
   bool mine = pressed_;
   pressed_ = false;
-  if (!mine) return topModal() != nullptr;
+  if (!mine) return false;
   auto it = std::find_if(panels_.begin(), panels_.end(), [&](const OverlayPanel& p) { return p.id == pressedPanel_; });
   if (it == panels_.end()) return true;
   if (pressedButton_ >= 0 && static_cast<std::size_t>(pressedButton_) < it->buttons.size() &&

@@ -206,7 +206,9 @@ TEST(Ads, TheBannerLetsTapsThroughAndTheFullScreenAdTakesOneTap) {
   EXPECT_DOUBLE_EQ(b.y + b.h, 659);
   EXPECT_FALSE(st.overlay.pointerDown(573, 630)) << "a tap on the banner still reaches the game";
   EXPECT_FALSE(st.overlay.pointerUp(573, 630));
+  EXPECT_FALSE(st.overlay.pointerDown(10, 10));  // a press in the game, and then the ad comes
   ads.interstitial();
+  EXPECT_FALSE(st.overlay.pointerUp(10, 10)) << "the game's press is released in the game";
   EXPECT_TRUE(st.overlay.pointerDown(10, 10));
   EXPECT_TRUE(st.overlay.pointerMove(20, 20));
   EXPECT_TRUE(st.overlay.pointerUp(20, 20)) << "the release of the dismissing tap is the overlay's too";
