@@ -98,10 +98,7 @@ void LevelScene::interAdFun() {
 
 void LevelScene::ignored(const std::string& why) { runtime().trace(path() + ": " + why + ", ignored"); }
 
-bool LevelScene::isCurrent() const {
-  auto* s = shell();
-  return s && s->bgClip().get() == this && onStage();
-}
+bool LevelScene::isCurrent() const { return isCurrentLevel(*this); }
 
 // ---- scene frames and start ----
 
@@ -184,34 +181,12 @@ void LevelScene::fillnull() {
 
 // ---- level end ----
 
-void LevelScene::tweeningFunc() {
-  if (auto* s = shell()) s->stopPlayTimer(cfg_.slot);
-  runtime().tween(child("levelCompleted"), 1, {{rt::Prop::X, 570}, {rt::Prop::Y, 331}});
-  after(1800, [this] { finalTweeingFn33(); });
-}
+framework::LevelEnd LevelScene::levelEnd() const { return {cfg_.slot, cfg_.finalScreen, cfg_.opensNextLevel}; }
 
-void LevelScene::finalTweeingFn33() {
-  runtime().tween(child("levelCompleted"), 1, {{rt::Prop::X, 570}, {rt::Prop::Y, -331}});
-  after(1000, [this] { finish2ndLevel(); });
-}
-
-void LevelScene::finish2ndLevel() {
-  // Only the level the shell is showing may move it on; an abandoned level leaves it alone.
-  if (!isCurrent()) return ignored("level end of a level that is no longer shown");
-  shell()->gotoScreen(cfg_.finalScreen);
-}
-
-void LevelScene::exitStep() {
-  if (!isCurrent()) return ignored("exit of a level that is no longer shown");
-  if (auto o = shell()->options()) o->visible = false;
-  after(400, [this] { endfnn(); });
-}
-
-void LevelScene::endfnn() {
-  if (!isCurrent()) return ignored("exit of a level that is no longer shown");
-  tweeningFunc();
-  shell()->scoreFunc(cfg_.slot);
-  if (cfg_.opensNextLevel) shell()->incFunc();
-}
+void LevelScene::tweeningFunc() { framework::tweeningFunc(*this, levelEnd()); }
+void LevelScene::finalTweeingFn33() { framework::finalTweeingFn33(*this, levelEnd()); }
+void LevelScene::finish2ndLevel() { framework::finish2ndLevel(*this, levelEnd()); }
+void LevelScene::exitStep() { framework::exitStep(*this, levelEnd()); }
+void LevelScene::endfnn() { framework::endfnn(*this, levelEnd()); }
 
 }  // namespace framework

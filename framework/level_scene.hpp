@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "framework/flags.hpp"
+#include "framework/level_end.hpp"
 #include "runtime/runtime.hpp"
 
 namespace shell {
@@ -206,6 +207,7 @@ class LevelScene : public rt::Clip {
   // The exit clip's last stage: the shell's `options` hidden, and 400 ms later `endfnn`.
   void exitStep();
   void endfnn();
+  LevelEnd levelEnd() const;
 
  protected:
   // The level's own effects of a pickup, after its taken flag is set and before it is added.

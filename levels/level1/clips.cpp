@@ -2,7 +2,7 @@
 // crows, bee row, skeleton, webs, clown box, dart board and the bride gate (the exit).
 #include "levels/level1/clips.hpp"
 
-#include "levels/level1/ending.hpp"
+#include "framework/level_end.hpp"
 
 namespace level1 {
 
@@ -305,13 +305,7 @@ class BrideGate : public SceneClip {
       auto l = level();
       if (!l) return;
       l->child("stopPanel")->visible = true;
-      ending::lastStage(*this, [l] {
-        l->tweeningFunc();
-        if (auto* sh = l->shell()) {
-          sh->scoreFunc(1);
-          sh->incFunc();
-        }
-      });
+      framework::exitStep(*l, Level1::kEnd);
     });
   }
 };

@@ -1,7 +1,7 @@
 #include "levels/level1/level.hpp"
 
 #include "framework/names.hpp"
-#include "levels/level1/ending.hpp"
+#include "framework/level_end.hpp"
 
 namespace level1 {
 
@@ -156,7 +156,7 @@ void Level1::startFunc() {
 }
 
 void Level1::tweeningFunc() {
-  ending::tweeningFunc(*this, 1, shell::kLevelPage);
+  framework::tweeningFunc(*this, kEnd);
 }
 
 }  // namespace level1

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/level_end.hpp"
 #include "runtime/runtime.hpp"
 #include "shell/face.hpp"
 
@@ -95,6 +96,8 @@ class Level1 : public rt::Clip {
 
   // Level end
   void tweeningFunc();
+  // Slot 1; back to the level strip; the next level opens.
+  static inline const framework::LevelEnd kEnd{1, shell::kLevelPage, true};
 
   // Reached by clips: the shell, or nullptr outside one.
   shell::Shell* shell() const { return shell::of(runtime()); }
