@@ -74,7 +74,7 @@ TEST_F(Level2Ending, ALockSolvedAsTheSceneIsLeftStillOpensWhatItGuards) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.board);
-    SetUp();
+    restart();
     c.flags(level());
     enter(c.scene);
     run("tap bgClip.hit" + std::to_string(c.hit) + "\nwait 1000");
@@ -86,7 +86,6 @@ TEST_F(Level2Ending, ALockSolvedAsTheSceneIsLeftStillOpensWhatItGuards) {
     EXPECT_EQ(get(c.flag), "true");
     enter(c.scene);
     EXPECT_EQ(get("bgClip.baseImage." + std::string(c.holder) + " frame"), c.open);
-    TearDown();
   }
 }
 

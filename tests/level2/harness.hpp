@@ -1,11 +1,14 @@
 #pragma once
 // Level 2 in the whole game, driven through the console: the real shell, the real data.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game.hpp"
 #include "console/session.hpp"
@@ -17,7 +20,16 @@ struct Level2Game : ::testing::Test {
   std::filesystem::path dir;
   std::unique_ptr<console::Session> s;
 
-  void SetUp() override {
+  void SetUp() override { restart(); }
+  void TearDown() override {
+    s.reset();
+    std::filesystem::remove_all(dir);
+  }
+  // A fresh game from a fresh save folder, on level 2's first scene; each case of a table starts
+  // here.
+  void restart() {
+    s.reset();
+    if (!dir.empty()) std::filesystem::remove_all(dir);
     dir = std::filesystem::temp_directory_path() /
           ("level2_test_" + std::to_string(::getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -31,10 +43,6 @@ struct Level2Game : ::testing::Test {
     run("until screen playPage 8000\ntap play_btn\nuntil screen levelpage 3000\ntap "
         "nextlevel\nwait 1500\n"
         "tap coml.comlevel.levl2\nuntil scene bg1 100\nwait 0");
-  }
-  void TearDown() override {
-    s.reset();
-    std::filesystem::remove_all(dir);
   }
 
   level2::Level2& level() {

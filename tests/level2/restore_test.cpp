@@ -159,13 +159,12 @@ TEST_F(Level2Restore, EntryRestoresEveryStageFromTheFlags) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
+    restart();
     c.flags(level());
     enter(c.scene);
     for (const auto& [what, value] : c.expect) {
       EXPECT_EQ(get(what), value) << what;
     }
-    TearDown();
   }
 }
 

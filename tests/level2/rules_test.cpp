@@ -32,7 +32,7 @@ TEST_F(Level2Rules, AnItemPreparedInItsPanelIsNeededForItsTarget) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.target);
-    SetUp();
+    restart();
     c.flags(level());
     enter("bg4");
     give({c.prepared, c.item});
@@ -48,7 +48,6 @@ TEST_F(Level2Rules, AnItemPreparedInItsPanelIsNeededForItsTarget) {
     EXPECT_EQ(get("@bgClip.inventoryIds"), "");
     EXPECT_EQ(get("bgClip.storagedevice.stobj" + std::to_string(c.prepared) + " visible"), "false");
     EXPECT_EQ(calls().find("ad1.interstitial") != std::string::npos, c.ad);
-    TearDown();
   }
 }
 
