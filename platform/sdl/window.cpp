@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -42,6 +44,14 @@ int runWindow(const console::GameDef& game, const WindowOptions& opt) {
     std::cerr << "escape: cannot open a window: " << SDL_GetError()
               << "\nNo display was found (is DISPLAY or WAYLAND_DISPLAY set?). The console works without one:"
                  " escape --console\n";
+    return 1;
+  }
+  // With no display SDL falls back to drivers that show nothing; only take them when asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    std::cerr << "escape: cannot open a window: no display was found (is DISPLAY or WAYLAND_DISPLAY set?)."
+                 "\nThe console works without one: escape --console\n";
     return 1;
   }
   const double W = game.library->stageWidth(), H = game.library->stageHeight();
