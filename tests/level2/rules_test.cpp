@@ -133,5 +133,39 @@ TEST_F(Level2Rules, ThePanelsOfItems1And2GiveTheirItemBackUntilTheirPickupIsTake
   EXPECT_EQ(get("bgClip.panel1.objj.thing2 visible"), "false");
 }
 
+TEST_F(Level2Rules, ThePassagesTriedTooEarlyComeBackToTheirWaitingFrame) {
+  struct {
+    const char* scene;
+    int hit;  // 0: tapped unzoomed
+    const char* clip;
+    int back;  // the frame at which the run turns back
+  } cases[] = {
+      {"bg3", 0, "doorf", 48},
+      {"bg4", 1, "place20", 54},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    restart();
+    enter(c.scene);
+    if (c.hit) zoom(c.hit);
+    std::string clip = std::string("bgClip.baseImage.") + c.clip;
+    run("tap " + clip + ".zs1");
+    EXPECT_EQ(get("bgClip.stop_mc visible"), "true");
+    if (c.back == 54) {
+      EXPECT_EQ(get(clip + ".man playing"), "true") << "the guard shakes his head";
+    }
+    run("until " + clip + " frame " + std::to_string(c.back - 2) + " 3000");
+    EXPECT_EQ(get("bgClip.stop_mc visible"), "true");
+    run("wait 34");
+    EXPECT_EQ(get("bgClip.stop_mc visible"), "false");
+    run("wait 33");
+    EXPECT_EQ(get(clip + " frame"), "1");
+    EXPECT_EQ(get(clip + " playing"), "false");
+    EXPECT_EQ(get("bgClip.stop_mc visible"), "false");
+    EXPECT_EQ(run("scene"), c.scene);
+    EXPECT_EQ(get("options visible"), "true");
+  }
+}
+
 }  // namespace
 }  // namespace l2test
