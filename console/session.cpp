@@ -58,7 +58,16 @@ std::string glowText(const rt::Clip& c) {
 }  // namespace
 
 Session::Session(const GameDef& game, const Options& opt, Screenshotter shot)
-    : opt_(opt), shot_(std::move(shot)), log_(std::make_shared<platform::CallLog>()), monkeySeed_(opt.seed) {
+    : opt_(opt), shot_(std::move(shot)), log_(std::make_shared<platform::CallLog>()), monkeySeed_(opt.seed), game_(game) {
+  launch();
+}
+
+// A launch as on a device, on the session's save folder: the earlier run is gone, with whatever
+// it had not flushed.
+void Session::launch() {
+  const Options& opt = opt_;
+  rt_.reset();
+  pressed_ = false;
   rt::Services s;
   std::filesystem::path dir = opt.saveDir.empty() ? platform::FileStoreFactory::userDataDir() : std::filesystem::path(opt.saveDir);
   s.stores = std::make_shared<platform::FileStoreFactory>(dir, [this](const std::string& l) {
@@ -75,7 +84,7 @@ Session::Session(const GameDef& game, const Options& opt, Screenshotter shot)
   s.app = std::make_shared<platform::RecordingApp>(log_);
   s.random = std::make_shared<platform::SeededRandom>(opt.seed);
   s.load = std::make_shared<platform::InstantLoad>(1);
-  rt_ = std::make_unique<rt::Runtime>(game.library, game.registry, s);
+  rt_ = std::make_unique<rt::Runtime>(game_.library, game_.registry, s);
   rt_->startDocument();
   rt_->runDue();
   if (!opt_.strict) rt_->takeErrors();
@@ -480,6 +489,11 @@ Session::Reply Session::dispatch(const std::vector<std::string>& w) {
     if (!toCount(w[1], n) || n > 10000000) return Reply::bad("usage: monkey N (0 to 10000000)");
     std::string r = monkey(static_cast<int>(n));
     return r.empty() ? Reply::good() : Reply::bad(r);
+  }
+  if (cmd == "restart") {
+    need(0, "");
+    launch();
+    return Reply::good();
   }
   if (cmd == "quit") {
     need(0, "");

@@ -55,6 +55,7 @@ class Session {
   std::string waitUntil(const std::function<bool()>& holds, double ms, bool& ok);
   std::string monkey(int n);
   void tapAt(double x, double y);
+  void launch();
 
   Options opt_;
   Screenshotter shot_;
@@ -66,6 +67,7 @@ class Session {
   bool pressed_ = false;
   double pressX_ = 0, pressY_ = 0;
   std::uint64_t monkeySeed_;
+  GameDef game_;
 };
 
 // `escape --console`: reads commands from `in` until quit or end of input.

@@ -16,6 +16,10 @@ Config readConfig(rt::Runtime& rt) {
     c.walkthrough[static_cast<std::size_t>(n)] =
         get("walkthrough" + k, "https://example.com/walkthrough/level" + k);
   }
+  for (int n = 1; n <= 17; ++n) {
+    std::string k = std::to_string(n);
+    c.store[static_cast<std::size_t>(n)] = get("store" + k, "https://example.com/store/game" + k);
+  }
   return c;
 }
 

@@ -31,9 +31,18 @@ class Shell {
   virtual void gotoScreen(const std::string& label) = 0;
   // A label clip hands in its key through entry point `slot` (1 to 18).
   virtual void locText(int slot, const std::string& key) = 0;
+  // The same hand-in with every argument a label clip passes: its own text field, the key, a
+  // size, a flag, a case mode and a flag. Only the key counts; the field that is written is the
+  // one the slot names on the screen now shown, and no size, style or case is applied.
+  void locText(int slot, const rt::ClipPtr& /*field*/, const std::string& key, int /*size*/,
+               bool /*embed*/, const std::string& /*caseMode*/, bool /*wrap*/) {
+    locText(slot, key);
+  }
 };
 
 // The shell, found as the document of the runtime; nullptr when the document is something else.
-inline Shell* of(rt::Runtime& rt) { return dynamic_cast<Shell*>(rt.document().get()); }
+inline Shell* of(rt::Runtime& rt) {
+  return dynamic_cast<Shell*>(rt.document().get());
+}
 
 }  // namespace shell

@@ -1,6 +1,10 @@
 // The label slots: a label clip hands in a key through its entry point, and the shell writes
-// the label's text into the field that the slot names on the screen now shown.
+// the label's text into the field that the slot names on the screen now shown. And the language
+// box of the title screen, whose pick switches the table and is saved at once.
+#include "shell/languages.hpp"
+#include "shell/lookup.hpp"
 #include "shell/mainclass.hpp"
+#include "shell/names.hpp"
 
 namespace shell {
 
@@ -14,6 +18,11 @@ void Mainclass::locText(int slot, const std::string& key) {
     return runtime().trace("shell: no label slot " + std::to_string(slot));
   getstring[static_cast<std::size_t>(slot)] = key;
   getLanguage();
+}
+
+void Mainclass::locText(const rt::ClipPtr& field, const std::string& text, int, bool,
+                        const std::string&, bool) {
+  if (field) field->text = text;
 }
 
 // The fields of a slot on the current screen (none for slot 15, nor for 14 off the score page).
@@ -64,24 +73,123 @@ std::vector<std::string> Mainclass::slotFields(int slot) const {
   }
 }
 
-// Until the language tables are read, a filled slot shows its key.
+// Every filled slot, in slot order, from the table of the current language. A slot whose field
+// is not on this screen (a label that handed in its key just as its screen was left) is skipped.
 void Mainclass::getLanguage() {
+  const std::string_view table = byteAarray[static_cast<std::size_t>(strloc)];
   for (int s = 1; s <= kLabelSlots; ++s) {
     const auto& key = getstring[static_cast<std::size_t>(s)];
     if (!key) continue;
-    for (const std::string& path : slotFields(s)) {
+    const std::vector<std::string> paths = slotFields(s);
+    if (paths.empty()) continue;
+    const std::string text = lookupText(table, *key);
+    for (const std::string& path : paths) {
       rt::ClipPtr field;
       if (path.rfind("bgClip.", 0) == 0)
         field = bgClip_ ? bgClip_->findPath(path.substr(7)) : nullptr;
       else
         field = findPath(path);
       if (field)
-        field->text = *key;
+        locText(field, text, 20, true, "caseUp");
       else
         runtime().trace("shell: label slot " + std::to_string(s) + " has no field " + path +
                         " here");
     }
   }
+}
+
+// ---- the language box ----
+
+// The frame of the flag clip that shows a language: the frame carrying its flag label.
+int Mainclass::flagFrame(int language) const {
+  const auto& flag = kLanguageList[static_cast<std::size_t>(language)].flag;
+  if (const rt::Symbol* doc = symbol())
+    for (const rt::Placement& p : doc->children)
+      if (p.name == "combobox" && p.symbol)
+        for (const rt::Placement& f : p.symbol->children)
+          if (f.name == "flag" && f.symbol)
+            if (int n = f.symbol->frameOfLabel(flag); n > 0) return n;
+  return language;
+}
+
+void Mainclass::startfunloc() {
+  auto box = child("combobox");
+  auto list = child("langbox");
+  box->child("txt")->text = std::string(kLanguageList[1].name);
+  box->child("flag")->gotoAndStop(kLanguageList[1].flag);
+  if (loc1) {
+    box->child("txt")->text = *loc1;
+    if (loc2) box->child("flag")->gotoAndStop(*loc2);
+  }
+  list->visible = false;
+  box->buttonMode = true;
+  for (const auto& c : {box, list}) {
+    c->on(rt::EventType::Over, rt::ListenerKey(this, "over_fun"),
+          [this](rt::Event&) { over_fun(); });
+    c->on(rt::EventType::Out, rt::ListenerKey(this, "out_fun"), [this](rt::Event&) { out_fun(); });
+  }
+  for (int i = 1; i <= kLanguages; ++i) {
+    const Language& lang = kLanguageList[static_cast<std::size_t>(i)];
+    auto entry = list->child("lb" + std::to_string(i));
+    entry->child("txt")->text = std::string(lang.name);
+    entry->child("flag")->gotoAndStop(lang.flag);
+    entry->on(rt::EventType::MouseDown, rt::ListenerKey(this, "click_fun"),
+              [this](rt::Event& e) { click_fun(e); });
+  }
+}
+
+void Mainclass::over_fun() {
+  if (auto list = find("langbox")) list->visible = true;
+}
+
+void Mainclass::out_fun() {
+  if (auto list = find("langbox")) list->visible = false;
+}
+
+// Only a press on an entry's name picks: its flag and its background change nothing.
+void Mainclass::click_fun(rt::Event& e) {
+  rt::ClipPtr entry = e.currentTarget;
+  if (!entry) return;
+  auto txt = entry->find("txt");
+  if (!txt || e.target != txt) return;
+  auto n = numberAfter(entry->name(), "lb", 1, kLanguages);
+  if (!n) return;
+  strloc = *n;
+  loc1 = txt->text;
+  auto flag = entry->find("flag");
+  loc2 = flag ? flag->currentFrame() : flagFrame(*n);
+  auto box = child("combobox");
+  box->child("txt")->text = *loc1;
+  box->child("flag")->gotoAndStop(*loc2);
+  getLanguage();
+  loadcook();
+  child("langbox")->visible = false;
+}
+
+void Mainclass::loadcook() {
+  if (!sharedObj) return;
+  sharedObj->set("strloc", rt::Value(static_cast<std::int64_t>(strloc)));
+  if (loc1) sharedObj->set("loc1", rt::Value(*loc1));
+  if (loc2) sharedObj->set("loc2", rt::Value(static_cast<std::int64_t>(*loc2)));
+  sharedObj->flush();
+}
+
+// The box shows the stored name and flag, the labels come from the stored index: a name or a
+// flag that is not the stored language's would show one language and speak another. The
+// record the game writes itself always holds the three together and passes unchanged.
+void Mainclass::checkLanguageRecord() {
+  const bool stored =
+      sharedObj && (sharedObj->has("strloc") || sharedObj->has("loc1") || sharedObj->has("loc2"));
+  if (!stored) return;
+  const std::string name(kLanguageList[static_cast<std::size_t>(strloc)].name);
+  const int frame = flagFrame(strloc);
+  if (loc1 == name && loc2 == frame) return;
+  runtime().trace("save record: language " + std::to_string(strloc) + " stored with name '" +
+                  (loc1 ? *loc1 : std::string("none")) + "' and flag frame " +
+                  (loc2 ? std::to_string(*loc2) : std::string("none")) + "; showing '" + name +
+                  "' and flag frame " + std::to_string(frame));
+  loc1 = name;
+  loc2 = frame;
 }
 
 }  // namespace shell

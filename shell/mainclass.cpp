@@ -128,6 +128,7 @@ void Mainclass::stageSetup() {
 
 void Mainclass::titleScreen() {
   arrive();
+  startfunloc();
   mainAdCallFun();
   child("stopPanel")->visible = false;
   child("play_btn")
@@ -151,6 +152,19 @@ void Mainclass::titleScreen() {
     ads2->onShown = [this] { adDisplay = true; };
     ads2->onHidden = [this] { adDisplay = false; };
   }
+  wireMoreGames();
+}
+
+// The more-games button of the title and the score page opens the panel of the same screen.
+void Mainclass::wireMoreGames() {
+  child("more_btn")
+      ->on(rt::EventType::Click, rt::ListenerKey(this, "decorefun"),
+           [this](rt::Event&) { decorefun(); });
+}
+
+void Mainclass::decorefun() {
+  auto panel = child("gamesPanel_mc");
+  runtime().tween(panel, 0.7, {{rt::Prop::Y, 364}});
 }
 
 void Mainclass::playfun() {
@@ -250,6 +264,7 @@ void Mainclass::scorePage() {
   child("backbtnn")
       ->on(rt::EventType::MouseDown, rt::ListenerKey(this, "backfunc"),
            [this](rt::Event&) { gotoAndStop("escapepage"); });
+  wireMoreGames();
 }
 
 void Mainclass::againfunc() {

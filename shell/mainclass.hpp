@@ -36,6 +36,10 @@ class Mainclass : public rt::Clip, public Shell {
   void incFunc() override;
   void gotoScreen(const std::string& label) override;
   void locText(int slot, const std::string& key) override;
+  using Shell::locText;
+  // Writes `text` into `field` as it is: the size, the flags and the case mode change nothing.
+  void locText(const rt::ClipPtr& field, const std::string& text, int size = 3, bool embed = true,
+               const std::string& caseMode = "caseNo", bool wrap = true);
 
  private:
   // Screens (frame scripts) and their moves
@@ -73,10 +77,21 @@ class Mainclass : public rt::Clip, public Shell {
   void totalScrCalculation();
   bool storedWhole(const std::string& key, long long lo, long long hi, long long& out) const;
 
-  // Label slots
+  // Label slots and the language box
   void referstring();
   void getLanguage();
   std::vector<std::string> slotFields(int slot) const;
+  void startfunloc();
+  void over_fun();
+  void out_fun();
+  void click_fun(rt::Event& e);
+  void loadcook();
+  int flagFrame(int language) const;
+  void checkLanguageRecord();
+
+  // More-games panel
+  void wireMoreGames();
+  void decorefun();
 
   // Ads, prompt, device events
   void mainAdCallFun();

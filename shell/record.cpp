@@ -81,6 +81,7 @@ void Mainclass::readRecord() {
                       ", not a text; not taken");
   }
   if (storedWhole("loc2", 1, kLanguages, v)) loc2 = static_cast<int>(v);
+  checkLanguageRecord();
   if (storedWhole("selectCnt", 1, kSlots, v)) selectCnt = static_cast<double>(v);
   final_refresh();
 }

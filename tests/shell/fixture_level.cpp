@@ -15,10 +15,6 @@ class FixtureLevel : public rt::Clip {
       stop();
       after(0, [this] { startGame(); });
     });
-    // The completion banner hands its key to the shell once it is made.
-    after(0, [this] {
-      if (auto* s = shell::of(runtime())) s->locText(18, "IDS_TR_LEVEL_COMPLETED=");
-    });
   }
   void describe(rt::MemberTable& m) override {
     m.boolean("gamestart", gamestart);
