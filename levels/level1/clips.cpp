@@ -313,18 +313,6 @@ class BrideGate : public SceneClip {
 // The bar clip: slots and objects, no behaviour of its own.
 class Bar : public rt::Clip {};
 
-// The completion banner: a label whose text the shell writes in the current language. It hands
-// in its key once made, after the screen's own entry has emptied the key slots.
-class Banner : public rt::Clip {
-  void construct() override {
-    frame(1, [this] {
-      after(0, [this] {
-        if (auto* sh = shell::of(runtime())) sh->locText(18, "IDS_TR_LEVEL_COMPLETED=");
-      });
-    });
-  }
-};
-
 template <class T, class... A>
 void add(rt::Registry& reg, const char* name, A... args) {
   reg.add(name, [=] { return std::make_shared<T>(args...); });
@@ -356,7 +344,6 @@ void registerSceneClips(rt::Registry& reg) {
   add<DartBoard>(reg, "vhbnvbvb_1165");
   add<BrideGate>(reg, "vbcnvmvccopy3_1243");
   add<Bar>(reg, "Symbol1copy19_863");
-  add<Banner>(reg, "level1Banner");
 }
 
 }  // namespace level1

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/session.hpp"
+#include "shell/shell.hpp"
 #include "levels/level1/level.hpp"
 #include "levels/level1/level1.hpp"
 #include "shell/face.hpp"
@@ -87,8 +88,9 @@ inline console::GameDef game() {
          {"name": "options", "symbol": "FixtureOptions", "frames": 2, "x": 1040, "y": 4}]},
       {"name": "FixtureBox"},
       {"name": "FixtureOptions", "shape": {"box": [0, 0, 100, 40], "caption": "options"}}]})");
-  for (const char* f : {"level1.json", "items.json", "clips.json"}) {
-    std::ifstream in(std::filesystem::path(LEVEL1_DATA_DIR) / f);
+  for (const char* f : {"levels/level1/level1.json", "levels/level1/items.json", "levels/level1/clips.json",
+                        "assets/banner.json"}) {
+    std::ifstream in(std::filesystem::path(SOURCE_DIR) / f);
     std::stringstream ss;
     ss << in.rdbuf();
     lib->load(f, ss.str());
@@ -96,6 +98,7 @@ inline console::GameDef game() {
   auto reg = std::make_shared<rt::Registry>();
   reg->add("FixtureShell", [] { return std::make_shared<FixtureShell>(); });
   level1::registerClasses(*reg);
+  shell::registerClasses(*reg);  // the completion banner is the shell's label clip
   lib->link(reg->names());
   return {lib, reg};
 }
