@@ -80,7 +80,7 @@ class Vase : public Clip2 {
     frame(6, [this] {
       after(300, [this] {
         // The item comes back to its slot even when the scene was left meanwhile.
-        if (LevelScene* l = level()) {
+        if (framework::LevelScene* l = level()) {
           l->showObject(8);
           l->setShown("stop_mc", false);
         }
@@ -91,7 +91,6 @@ class Vase : public Clip2 {
   }
 
  private:
-  using LevelScene = framework::LevelScene;
   const char* target_;
 };
 
