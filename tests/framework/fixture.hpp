@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/session.hpp"
+#include "tests/support/console_driver.hpp"
 #include "framework/dial_board.hpp"
 #include "framework/level_scene.hpp"
 #include "framework/scene_clip.hpp"
@@ -287,22 +288,9 @@ struct Framework : ::testing::Test {
   FwLevel& level() { return static_cast<FwLevel&>(*shell().level); }
   rt::Runtime& rt() { return s->runtime(); }
   // Runs console lines; each must answer ok. Returns the last reply's value.
-  std::string run(const std::string& lines) {
-    std::istringstream in(lines);
-    std::string line, last;
-    while (std::getline(in, line)) {
-      auto reply = s->run(line);
-      if (reply.empty()) continue;
-      EXPECT_EQ(reply.back().rfind("ok", 0), 0u) << line << " -> " << reply.back();
-      last = reply.back().size() > 3 ? reply.back().substr(3) : "";
-    }
-    return last;
-  }
+  std::string run(const std::string& lines) { return testsupport::runOk(*s, lines); }
   // The reply of one console line, whatever it is.
-  std::string reply(const std::string& line) {
-    auto r = s->run(line);
-    return r.empty() ? "" : r.back();
-  }
+  std::string reply(const std::string& line) { return testsupport::lastReply(*s, line); }
   std::string get(const std::string& what) { return run("get " + what); }
   std::string errors() {
     std::string out;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/session.hpp"
+#include "tests/support/console_driver.hpp"
 #include "shell/shell.hpp"
 #include "levels/level1/level.hpp"
 #include "levels/level1/level1.hpp"
@@ -121,14 +122,8 @@ struct Level : ::testing::Test {
     std::filesystem::remove_all(dir);
   }
   // Runs a command and returns its last reply line.
-  std::string run(const std::string& line) {
-    auto r = s->run(line);
-    return r.empty() ? "" : r.back();
-  }
-  void ok(const std::string& line) {
-    std::string r = run(line);
-    EXPECT_EQ(r.rfind("ok", 0), 0u) << line << " -> " << r;
-  }
+  std::string run(const std::string& line) { return testsupport::lastReply(*s, line); }
+  void ok(const std::string& line) { testsupport::expectOk(*s, line); }
   std::string get(const std::string& what) {
     std::string r = run("get " + what);
     return r.rfind("ok ", 0) == 0 ? r.substr(3) : r == "ok" ? "" : "ERR(" + r + ")";

@@ -12,6 +12,7 @@
 
 #include "app/game.hpp"
 #include "console/session.hpp"
+#include "tests/support/console_driver.hpp"
 #include "levels/level2/level.hpp"
 
 namespace l2test {
@@ -51,21 +52,8 @@ struct Level2Game : ::testing::Test {
     return *l;
   }
   // Runs console lines; each must answer ok. Returns the value of the last reply.
-  std::string run(const std::string& lines) {
-    std::istringstream in(lines);
-    std::string line, last;
-    while (std::getline(in, line)) {
-      auto reply = s->run(line);
-      if (reply.empty()) continue;
-      EXPECT_EQ(reply.back().rfind("ok", 0), 0u) << line << " -> " << reply.back();
-      last = reply.back().size() > 3 ? reply.back().substr(3) : "";
-    }
-    return last;
-  }
-  std::string reply(const std::string& line) {
-    auto r = s->run(line);
-    return r.empty() ? "" : r.back();
-  }
+  std::string run(const std::string& lines) { return testsupport::runOk(*s, lines); }
+  std::string reply(const std::string& line) { return testsupport::lastReply(*s, line); }
   std::string get(const std::string& what) { return run("get " + what); }
   // A scene entered the way the level's own passages enter it (a test's set-up).
   void enter(const char* label) {

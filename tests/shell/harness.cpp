@@ -5,6 +5,7 @@
 
 #include "fixture_game.hpp"
 #include "platform/file_store.hpp"
+#include "tests/support/console_driver.hpp"
 
 namespace shelltest {
 
@@ -40,25 +41,11 @@ Play::Play(const TempDir* dir) {
   session_ = std::make_unique<console::Session>(game(), opt);
 }
 
-std::string Play::run(const std::string& line) {
-  auto r = session_->run(line);
-  return r.empty() ? std::string() : r.back();
-}
+std::string Play::run(const std::string& line) { return testsupport::lastReply(*session_, line); }
 
-void Play::ok(const std::string& line) {
-  std::string r = run(line);
-  EXPECT_EQ(r.rfind("ok", 0), 0u) << line << " -> " << r;
-}
+void Play::ok(const std::string& line) { testsupport::expectOk(*session_, line); }
 
-std::string Play::value(const std::string& line) {
-  std::string r = run(line);
-  if (r == "ok") return "";
-  if (r.rfind("ok ", 0) != 0) {
-    ADD_FAILURE() << line << " -> " << r;
-    return r;
-  }
-  return r.substr(3);
-}
+std::string Play::value(const std::string& line) { return testsupport::valueOf(*session_, line); }
 
 std::string Play::lines(const std::string& line) {
   std::string out;
