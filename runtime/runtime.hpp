@@ -28,6 +28,11 @@ struct PropTarget {
 class Registry {
  public:
   void add(std::string className, Factory f) { factories_[std::move(className)] = std::move(f); }
+  // Binds class T, made with `args`, to `className`.
+  template <class T, class... A>
+  void bind(std::string className, A... args) {
+    add(std::move(className), [=] { return std::make_shared<T>(args...); });
+  }
   const Factory* find(const std::string& className) const;
   std::vector<std::string> names() const;
 

@@ -313,37 +313,32 @@ class BrideGate : public SceneClip {
 // The bar clip: slots and objects, no behaviour of its own.
 class Bar : public rt::Clip {};
 
-template <class T, class... A>
-void add(rt::Registry& reg, const char* name, A... args) {
-  reg.add(name, [=] { return std::make_shared<T>(args...); });
-}
-
 }  // namespace
 
 void registerSceneClips(rt::Registry& reg) {
-  add<MagicianClose>(reg, "bcvbncbv_1191");
-  add<MagicianScene>(reg, "bcvbncbvcopy2_1015");
-  add<LockClose>(reg, "bhjfbnvb_1242");
-  add<LockScene>(reg, "bhjfbnvbcopy3_963");
-  add<Mummy>(reg, "bnfgcopy6_1120");
-  add<Balloon>(reg, "nbnbv_1158", 1);
-  add<Balloon>(reg, "bnxcvmbvnbv_1156", 2);
-  add<Balloon>(reg, "cxbmnvmbv_1150", 3);
-  add<VampireScene>(reg, "fnbvbvbcopy_1097");
-  add<Bat>(reg, "gvbvgcvccopy_1196", true);
-  add<Bat>(reg, "gvbvgcvccopy2_976", false);
-  add<Crow1>(reg, "vbmbnvbvb_960");
-  add<Crow2>(reg, "hbxnbmnvbv_972");
-  add<Beerow>(reg, "hcbvnbv_1047", false);
-  add<Beerow>(reg, "hcbvnbvcopy3_1183", true);
-  add<SkeletonScene>(reg, "hvcxcnccopy3_1023");
-  add<SkeletonClose>(reg, "hvcxcnc_1204");
-  add<SpiderWeb>(reg, "hvdcvcvcopy2_1208");
-  add<Web>(reg, "hvdcvcv_952");
-  add<ClownBox>(reg, "jvcbvcnbv_1161");
-  add<DartBoard>(reg, "vhbnvbvb_1165");
-  add<BrideGate>(reg, "vbcnvmvccopy3_1243");
-  add<Bar>(reg, "Symbol1copy19_863");
+  reg.bind<MagicianClose>("bcvbncbv_1191");
+  reg.bind<MagicianScene>("bcvbncbvcopy2_1015");
+  reg.bind<LockClose>("bhjfbnvb_1242");
+  reg.bind<LockScene>("bhjfbnvbcopy3_963");
+  reg.bind<Mummy>("bnfgcopy6_1120");
+  reg.bind<Balloon>("nbnbv_1158", 1);
+  reg.bind<Balloon>("bnxcvmbvnbv_1156", 2);
+  reg.bind<Balloon>("cxbmnvmbv_1150", 3);
+  reg.bind<VampireScene>("fnbvbvbcopy_1097");
+  reg.bind<Bat>("gvbvgcvccopy_1196", true);
+  reg.bind<Bat>("gvbvgcvccopy2_976", false);
+  reg.bind<Crow1>("vbmbnvbvb_960");
+  reg.bind<Crow2>("hbxnbmnvbv_972");
+  reg.bind<Beerow>("hcbvnbv_1047", false);
+  reg.bind<Beerow>("hcbvnbvcopy3_1183", true);
+  reg.bind<SkeletonScene>("hvcxcnccopy3_1023");
+  reg.bind<SkeletonClose>("hvcxcnc_1204");
+  reg.bind<SpiderWeb>("hvdcvcvcopy2_1208");
+  reg.bind<Web>("hvdcvcv_952");
+  reg.bind<ClownBox>("jvcbvcnbv_1161");
+  reg.bind<DartBoard>("vhbnvbvb_1165");
+  reg.bind<BrideGate>("vbcnvmvccopy3_1243");
+  reg.bind<Bar>("Symbol1copy19_863");
 }
 
 }  // namespace level1

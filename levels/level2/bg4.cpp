@@ -285,22 +285,22 @@ class ExitClip : public Clip2 {
 }  // namespace
 
 void registerBg4Clips(rt::Registry& reg) {
-  add<Bg4Picture>(reg, "dfkdfjhhj_741");
+  reg.bind<Bg4Picture>("dfkdfjhhj_741");
   reg.add("yu6_834", [] { return std::make_shared<Item14Spot>(13, 42, 11); });       // place13
   reg.add("dfvgvcopy_788", [] { return std::make_shared<Item14Spot>(18, 42, 0); });  // place18
-  add<Place14>(reg, "dfvgv_823");
-  add<Box>(reg, "fvgfcg_826");
-  add<Gift12>(reg, "vgfgcopy_784");
+  reg.bind<Place14>("dfvgv_823");
+  reg.bind<Box>("fvgfcg_826");
+  reg.bind<Gift12>("vgfgcopy_784");
   reg.add("hgt_785", [] { return std::make_shared<Run>(16, 12, 4); });  // place16
-  add<CoinSlot>(reg, "bgvbh_750");
-  add<CoinCounter>(reg, "Symbol3copy4_751");
-  add<TeaPress>(reg, "cxytocopy2_757");
+  reg.bind<CoinSlot>("bgvbh_750");
+  reg.bind<CoinCounter>("Symbol3copy4_751");
+  reg.bind<TeaPress>("cxytocopy2_757");
   reg.add("dfdcs_761", [] { return std::make_shared<Run>(23, 65, 15); });      // place23
   reg.add("dfyhtyiuo_778", [] { return std::make_shared<Run>(24, 20, 19); });  // place24.man
-  add<Cup>(reg, "vfdv_742");
-  add<Item16Clip>(reg, "fvgfcgcopy_791");
-  add<Toy>(reg, "dvcf_810");
-  add<ExitClip>(reg, "vfgfd_795");
+  reg.bind<Cup>("vfdv_742");
+  reg.bind<Item16Clip>("fvgfcgcopy_791");
+  reg.bind<Toy>("dvcf_810");
+  reg.bind<ExitClip>("vfgfd_795");
 }
 
 }  // namespace level2

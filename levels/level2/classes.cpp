@@ -4,7 +4,7 @@
 namespace level2 {
 
 void registerClasses(rt::Registry& reg) {
-  add<Level2>(reg, "level2");
+  reg.bind<Level2>("level2");
   registerSceneClips(reg);
   registerVaseGame(reg);
   registerBg4Clips(reg);

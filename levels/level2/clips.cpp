@@ -233,20 +233,20 @@ class Panel5Content : public Clip2 {
 }  // namespace
 
 void registerSceneClips(rt::Registry& reg) {
-  add<EntryClip>(reg, "fgfgbvftcopy_543");
-  add<TwoStage>(reg, "hgbhcopy2_550");
-  add<Bg2Picture>(reg, "ft6ytghbbhnj_657");
-  add<Curtain>(reg, "hgbh_659");
-  add<Booth>(reg, "bvgbh_690");
-  add<BoothMan>(reg, "hbgvh_694");
-  add<Box1>(reg, "gvhbgfthcopy_679");
-  add<DoorLock>(reg, "bgvbhtf_736");
-  add<DoorClip>(reg, "fgfgbvft_716");
-  add<Panel1Content>(reg, "ghnbgbhn_642");
+  reg.bind<EntryClip>("fgfgbvftcopy_543");
+  reg.bind<TwoStage>("hgbhcopy2_550");
+  reg.bind<Bg2Picture>("ft6ytghbbhnj_657");
+  reg.bind<Curtain>("hgbh_659");
+  reg.bind<Booth>("bvgbh_690");
+  reg.bind<BoothMan>("hbgvh_694");
+  reg.bind<Box1>("gvhbgfthcopy_679");
+  reg.bind<DoorLock>("bgvbhtf_736");
+  reg.bind<DoorClip>("fgfgbvft_716");
+  reg.bind<Panel1Content>("ghnbgbhn_642");
   reg.add("bhgbt_580", [] { return std::make_shared<PanelStep>(2, 9); });
   reg.add("dfvdvcopy_655", [] { return std::make_shared<PanelStep>(3, 0); });
   reg.add("dfvdv_653", [] { return std::make_shared<PanelStep>(4, 0); });
-  add<Panel5Content>(reg, "bgvfb_649");
+  reg.bind<Panel5Content>("bgvfb_649");
 }
 
 }  // namespace level2

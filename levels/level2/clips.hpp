@@ -20,9 +20,4 @@ class Clip2 : public framework::SceneClip {
   }
 };
 
-template <class T>
-void add(rt::Registry& reg, const char* cls) {
-  reg.add(cls, [] { return std::make_shared<T>(); });
-}
-
 }  // namespace level2

@@ -53,9 +53,9 @@ class Lock : public framework::DialBoard {
 }  // namespace
 
 void registerLocks(rt::Registry& reg) {
-  add<Lock<sov1>>(reg, "sov1");
-  add<Lock<sov2>>(reg, "sov2");
-  add<Lock<sov3>>(reg, "sov3");
+  reg.bind<Lock<sov1>>("sov1");
+  reg.bind<Lock<sov2>>("sov2");
+  reg.bind<Lock<sov3>>("sov3");
 }
 
 }  // namespace level2

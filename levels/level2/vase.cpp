@@ -97,7 +97,7 @@ class Vase : public Clip2 {
 }  // namespace
 
 void registerVaseGame(rt::Registry& reg) {
-  add<Machine>(reg, "vcvcfd_686");
+  reg.bind<Machine>("vcvcfd_686");
   reg.add("bhngcopy2_675", [] { return std::make_shared<Vase>("hitstobj6"); });  // ved1
   reg.add("bhng_672", [] { return std::make_shared<Vase>("hitstobj3"); });       // ved2
   reg.add("bhngcopy3_662", [] { return std::make_shared<Vase>("hitstobj4"); });  // ved3
