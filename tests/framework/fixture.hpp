@@ -13,6 +13,7 @@
 #include "console/session.hpp"
 #include "tests/support/console_driver.hpp"
 #include "framework/dial_board.hpp"
+#include "framework/drag_board.hpp"
 #include "framework/swap_board.hpp"
 #include "framework/level_scene.hpp"
 #include "framework/scene_clip.hpp"
@@ -269,6 +270,20 @@ inline framework::SwapConfig swapPartConfig() {
   return c;
 }
 
+// The drag board of scene bg5: three pieces, three track areas, three holes.
+inline framework::DragConfig dragConfig() {
+  framework::DragConfig c;
+  c.pieces = 3;
+  c.tracks = 3;
+  c.holes = 3;
+  c.effect = [](framework::LevelScene& l) {
+    l.open[10] = true;
+    if (auto pla = l.findPath("baseImage.pla")) pla->gotoAndStop(2);
+    if (auto* sh = dynamic_cast<FwShell*>(l.shell())) sh->calls.push_back("effect");
+  };
+  return c;
+}
+
 // A random source that returns its script, over and over; empty, it always returns 0.
 struct ScriptedRandom : rt::Random {
   explicit ScriptedRandom(std::vector<double> v) : values(std::move(v)) {}
@@ -289,6 +304,7 @@ inline console::GameDef fixtureGame() {
   reg->add("fwDial", [] { return std::make_shared<FwDial>(); });
   reg->bind<framework::SwapBoard>("fwSwap", swapConfig());
   reg->bind<framework::SwapBoard>("fwSwapPart", swapPartConfig());
+  reg->bind<framework::DragBoard>("fwDrag", dragConfig());
   reg->add("fwPic1", [] { return std::make_shared<FwPic1>(); });
   reg->add("fwContent1", [] { return std::make_shared<FwContent1>(); });
   lib->link(reg->names());
