@@ -1,0 +1,134 @@
+// Level 5's puzzle boards on the framework's boards: the swap board `scsol1` in the chest, the
+// dial locks `scsol2` (casket), `scsol3` (cup 1 of bg2), `scsol4` (the iron cup of bg6) and
+// `scsol7` (cup 3).
+#include "framework/dial_board.hpp"
+#include "framework/swap_board.hpp"
+#include "levels/level5/clips.hpp"
+
+namespace level5 {
+
+namespace {
+
+using framework::DialConfig;
+using framework::LevelScene;
+
+Level5* as5(LevelScene& l) {
+  return dynamic_cast<Level5*>(&l);
+}
+
+// A holder's board opens the holder it stands in: the flag is set whatever the player did
+// meanwhile, but only a holder still shown moves (bg2 and bg6 each have a `cup1`).
+void openHolder(const rt::Clip& board, int frame) {
+  if (auto holder = board.parent(); holder && holder->onStage()) holder->gotoAndStop(frame);
+}
+
+DialConfig dial(int dials, int states, std::vector<int> solution) {
+  DialConfig c;
+  c.dials = dials;
+  c.states = states;
+  c.solution = std::move(solution);
+  c.setupMs = 0;  // these boards take taps from their creation on
+  return c;
+}
+
+// The casket's lock in panel 6: opens the casket (its content goes on to frame 2).
+class Scsol2 : public framework::DialBoard {
+ public:
+  Scsol2() : DialBoard(config(this)) {}
+
+ private:
+  static DialConfig config(Scsol2* self) {
+    DialConfig c = dial(4, 4, {4, 4, 1, 4});
+    c.effect = [self](LevelScene&) { openHolder(*self, 2); };
+    return c;
+  }
+};
+
+// Cup 1 of bg2: needs the music box wound; opens the cup and takes the music box.
+class Scsol3 : public framework::DialBoard {
+ public:
+  Scsol3() : DialBoard(config(this)) {}
+
+ private:
+  static DialConfig config(Scsol3* self) {
+    DialConfig c = dial(4, 5, {2, 3, 5, 4});
+    c.precondition = [](LevelScene& l) { return l.stateFrame(1) == 4; };
+    c.effect = [self](LevelScene& l) {
+      l.open[1] = true;
+      if (Level5* l5 = as5(l)) l5->freefun1();
+      openHolder(*self, 2);
+    };
+    return c;
+  }
+};
+
+// The iron cup of bg6: needs the lantern lit; opens the cup and takes the lantern.
+class Scsol4 : public framework::DialBoard {
+ public:
+  Scsol4() : DialBoard(config(this)) {}
+
+ private:
+  static DialConfig config(Scsol4* self) {
+    DialConfig c = dial(4, 5, {2, 3, 5, 4});
+    c.precondition = [](LevelScene& l) { return l.stateFrame(3) == 2; };
+    c.effect = [self](LevelScene& l) {
+      l.open[2] = true;
+      if (Level5* l5 = as5(l)) l5->freefun2();
+      openHolder(*self, 2);
+    };
+    return c;
+  }
+};
+
+// Cup 3: only once the clue under the loose board has been seen.
+class Scsol7 : public framework::DialBoard {
+ public:
+  Scsol7() : DialBoard(config(this)) {}
+
+ private:
+  static DialConfig config(Scsol7* self) {
+    DialConfig c = dial(3, 4, {2, 3, 4});
+    c.precondition = [](LevelScene& l) { return static_cast<bool>(l.cl[1]); };
+    c.effect = [self](LevelScene& l) {
+      l.open[28] = true;
+      openHolder(*self, 9);
+    };
+    return c;
+  }
+};
+
+// The chest's picture in panel 5: tiles 13 and 16 are not looked at.
+framework::SwapConfig scsol1() {
+  framework::SwapConfig c;
+  c.tiles = 16;
+  c.tested = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15};
+  c.effectMs = 500;
+  c.effect = [](LevelScene& l) { l.child("panel5.objj")->gotoAndStop(22); };
+  return c;
+}
+
+// The dials of the puzzle screen turn once a tap and rest again.
+class TurningDial : public Clip5 {
+ public:
+  void construct() override {
+    frame(1, [this] { stop(); });
+    frame(totalFrames(), [this] { stop(); });
+  }
+};
+
+}  // namespace
+
+void registerBoards(rt::Registry& reg) {
+  reg.bind<framework::SwapBoard>("scsol1", scsol1());
+  reg.bind<Scsol2>("scsol2");
+  reg.bind<Scsol3>("scsol3");
+  reg.bind<Scsol4>("scsol4");
+  reg.bind<Scsol7>("scsol7");
+  reg.bind<TurningDial>("l5TurningDial");
+  // The nine-dial board of the puzzle screen and the select-and-step board of cup 2 wait for the
+  // framework's board settings they need.
+  reg.bind<rt::Clip>("scsol5");
+  reg.bind<rt::Clip>("scsol6");
+}
+
+}  // namespace level5
