@@ -69,7 +69,7 @@ class LooseBoard : public Clip5 {
     frame(3, [this] {
       stop();
       after(300, [this] {
-        if (LevelScene* l = level()) giveBackCrowbar(*l);
+        if (framework::LevelScene* l = level()) giveBackCrowbar(*l);
         if (onStage()) gotoAndStop(4);
       });
     });
@@ -79,9 +79,6 @@ class LooseBoard : public Clip5 {
       mouseChildren = false;
     });
   }
-
- private:
-  using LevelScene = framework::LevelScene;
 };
 
 // `place6` and `place7`, the locks of doors 1 and 2: a handle, the crowbar, a tap.
