@@ -14,9 +14,9 @@
 #include "tests/support/console_driver.hpp"
 #include "framework/dial_board.hpp"
 #include "framework/drag_board.hpp"
-#include "framework/swap_board.hpp"
 #include "framework/level_scene.hpp"
 #include "framework/scene_clip.hpp"
+#include "framework/swap_board.hpp"
 #include "shell/face.hpp"
 
 namespace fw_test {
@@ -163,7 +163,8 @@ class FwLevel : public framework::LevelScene {
     describeZoomSet(m, bg1);
     describeZoomSet(m, bg2);
     m.integer("coind", coind);
-    for (int k = 1; k <= 3; ++k) m.integer("pa" + std::to_string(k), pa[static_cast<std::size_t>(k)]);
+    for (int k = 1; k <= 3; ++k)
+      m.integer("pa" + std::to_string(k), pa[static_cast<std::size_t>(k)]);
   }
 
   // The named handlers of the level, one line each.
