@@ -52,10 +52,29 @@ struct ZoomSet {
   // Member names for the console ("numm", "zhbg1", "cto", "myback"); empty: not exposed.
   std::string factorMember, indexMember, timeoutMember, zoomedMember;
 
+  // Where a scene's set departs from the plain mechanism; the defaults are the plain one.
+  bool backStaysShown = false;      // the back button stays shown through the zoom-in
+  bool resetZoomedOnEntry = false;  // each entry to the scene clears the zoomed flag
+  // The level's step at the end of the 1000 ms step of a zoom-in onto hit area N, after the
+  // back button is shown (a reveal, or a back button the flags keep hidden).
+  std::function<void(int)> onShown;
+  // The back button's own first steps, before it leaves the scene or zooms out (it reads
+  // `zoomed` to tell which).
+  std::function<void()> beforeBack;
+
   double factor = 0;
   int index = 0;
   rt::Handle timeout = 0;  // the pending 1000 ms step of a zoom-in
   bool zoomed = false;
+};
+
+// How a scripted zoom-out differs from the plain one.
+struct ZoomOutStyle {
+  bool hideBack = true;   // false: the back button is left as it is
+  bool keepStop = false;  // true: `stop_mc` stays shown; a scene clip hides it at the end of its run
+  // At the end of the tween, before `stop_mc` is hidden and the set's completion runs; only while
+  // the scene the zoom-out began on is still shown.
+  std::function<void()> atEnd;
 };
 
 // A use rule: the selected item (any of `items`) on drop target `target`, when `when` holds.
@@ -161,8 +180,17 @@ class LevelScene : public rt::Clip {
   static void describeZoomSet(rt::MemberTable& m, ZoomSet& set);
   void zoomIn(ZoomSet& set, rt::Event& e);    // a hit area's mouse-down
   void zoomBack(ZoomSet& set);                // the back button's mouse-down
-  void zoomOut(ZoomSet& set);                 // scripted zoom-out (`backfunction1` …)
-  void zoomBackDone(ZoomSet& set);            // the `fun1`-family completion
+  void zoomOut(ZoomSet& set, ZoomOutStyle style = {});  // scripted zoom-out (`backfunction1` …)
+  // The scene shown now: its frame and picture. A delayed zoom step checks it before it acts.
+  struct SceneMark {
+    int frame = 0;
+    rt::ClipPtr picture;
+  };
+  SceneMark sceneMark() const { return {currentFrame(), find("baseImage")}; }
+  bool stillOn(const SceneMark& m) const;
+  // The `fun1`-family completion of a zoom-out begun on scene `m`: after a scene change it shows
+  // nothing of the new scene.
+  void zoomBackDone(ZoomSet& set, const SceneMark& m);
 
   // ---- inventory strip ----
   void addstoragefunction(rt::Event& e);

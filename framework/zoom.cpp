@@ -14,8 +14,9 @@ LevelScene::Target LevelScene::centerOn(const rt::Clip& clip, std::optional<Poin
 
 void LevelScene::wireZoomSet(ZoomSet& set) {
   ZoomSet* z = &set;
+  if (set.resetZoomedOnEntry) set.zoomed = false;
   if (auto back = find(set.backButton)) {
-    if (set.previousScene.empty()) back->visible = false;
+    back->visible = !set.previousScene.empty();
     back->on(rt::EventType::MouseDown, rt::ListenerKey(this, set.name + ":back"),
              [this, z](rt::Event&) { zoomBack(*z); });
   } else {
@@ -37,6 +38,10 @@ void LevelScene::wireZoomSet(ZoomSet& set) {
   }
 }
 
+bool LevelScene::stillOn(const SceneMark& m) const {
+  return currentFrame() == m.frame && find("baseImage") == m.picture;
+}
+
 void LevelScene::zoomIn(ZoomSet& set, rt::Event& e) {
   rt::ClipPtr hit = e.currentTarget;
   auto n = numberAfter(hit ? hit->name() : "", "hit", 1, set.hits);
@@ -51,10 +56,8 @@ void LevelScene::zoomIn(ZoomSet& set, rt::Event& e) {
   rt::ClipPtr pic = child("baseImage");
 
   set.index = *n;
-  if (!set.previousScene.empty()) {
-    set.zoomed = true;
-    setShown(set.backButton, false);
-  }
+  if (!set.previousScene.empty()) set.zoomed = true;
+  if (!set.backStaysShown) setShown(set.backButton, false);
   if (set.onZoomIn) set.onZoomIn(*n);
   set.factor = factor;
   setShown("stop_mc", true);
@@ -62,39 +65,43 @@ void LevelScene::zoomIn(ZoomSet& set, rt::Event& e) {
   runtime().tween(pic, 1, {{rt::Prop::X, t.x}, {rt::Prop::Y, t.y}, {rt::Prop::ScaleX, factor}, {rt::Prop::ScaleY, factor}});
   for (int k = 1; k <= set.hits; ++k) setShown("hit" + std::to_string(k), false);
   ZoomSet* z = &set;
-  set.timeout = after(1000, [this, z] {
+  set.timeout = after(1000, [this, z, mark = sceneMark(), index = *n] {
     setShown("stop_mc", false);
+    // A scene left meanwhile (a passage that shows no blocker) keeps its own buttons.
+    if (!stillOn(mark)) return;
     setShown(z->backButton, true);
+    if (z->onShown) z->onShown(index);
   });
 }
 
 void LevelScene::zoomBack(ZoomSet& set) {
+  if (set.beforeBack) set.beforeBack();
   if (!set.previousScene.empty() && !set.zoomed) return goScene(set.previousScene);
   runtime().clear(set.timeout);
   setShown(set.backButton, false);
   ZoomSet* z = &set;
   runtime().tween(child("baseImage"), 0.5,
                   {{rt::Prop::X, 0}, {rt::Prop::Y, 0}, {rt::Prop::ScaleX, sx}, {rt::Prop::ScaleY, sy}},
-                  [self = self(), this, z] { zoomBackDone(*z); });
+                  [self = self(), this, z, mark = sceneMark()] { zoomBackDone(*z, mark); });
 }
 
-void LevelScene::zoomOut(ZoomSet& set) {
-  setShown(set.backButton, false);
+void LevelScene::zoomOut(ZoomSet& set, ZoomOutStyle style) {
+  if (style.hideBack) setShown(set.backButton, false);
   setShown("stop_mc", true);
   ZoomSet* z = &set;
   runtime().tween(child("baseImage"), 0.5,
                   {{rt::Prop::X, 0}, {rt::Prop::Y, 0}, {rt::Prop::ScaleX, sx}, {rt::Prop::ScaleY, sy}},
-                  [self = self(), this, z] {
-                    setShown("stop_mc", false);
-                    zoomBackDone(*z);
+                  [self = self(), this, z, mark = sceneMark(), style = std::move(style)] {
+                    if (style.atEnd && stillOn(mark)) style.atEnd();
+                    if (!style.keepStop) setShown("stop_mc", false);
+                    zoomBackDone(*z, mark);
                   });
 }
 
-void LevelScene::zoomBackDone(ZoomSet& set) {
-  if (!set.previousScene.empty()) {
-    set.zoomed = false;
-    setShown(set.backButton, true);
-  }
+void LevelScene::zoomBackDone(ZoomSet& set, const SceneMark& mark) {
+  if (!set.previousScene.empty()) set.zoomed = false;
+  if (!stillOn(mark)) return;
+  if (!set.previousScene.empty()) setShown(set.backButton, true);
   for (int k = 1; k <= set.hits; ++k) setShown("hit" + std::to_string(k), true);
   if (set.restoreHits) set.restoreHits();
 }

@@ -158,5 +158,131 @@ TEST_F(Framework, ATapOnAnAreaWhoseNameCarriesNoNumberOfTheSetIsIgnored) {
   EXPECT_EQ(get("bgClip.hit1 visible"), "true");
 }
 
+// ---- the settings a scene's set departs from the plain mechanism with ----
+
+struct BackCase {
+  const char* name;
+  bool staysShown;
+  const char* during;  // the back button's visibility during the 1000 ms of the zoom-in
+};
+
+class BackThroughZoomIn : public Framework, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackThroughZoomIn, FollowsTheSetsSetting) {
+  auto c = GetParam();
+  level().bg2.backStaysShown = c.staysShown;
+  level().goScene("bg2");
+  run("wait 0\ntap bgClip.hit1");
+  EXPECT_EQ(get("bgClip.vback_btn visible"), c.during);
+  if (c.staysShown) {
+    EXPECT_EQ(reply("tap bgClip.vback_btn"), "error covered by cont_mc.#1.stop_mc")
+        << "the blocker stands above the back button";
+  }
+  run("wait 1000");
+  EXPECT_EQ(get("bgClip.vback_btn visible") + get("bgClip.stop_mc visible"), "truefalse");
+  run("tap bgClip.vback_btn\nwait 500");
+  EXPECT_EQ(run("scene") + get("bgClip.vback_btn visible"), "bg2true");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, BackThroughZoomIn,
+                         ::testing::Values(BackCase{"hidden", false, "false"},
+                                           BackCase{"staysShown", true, "true"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Framework, TheShownStepRunsAfterTheBackButtonWithTheHitIndex) {
+  std::vector<std::string> seen;
+  level().bg1.onShown = [&](int n) { seen.push_back(std::to_string(n) + get("bgClip.back_btn visible")); };
+  run("tap bgClip.hit3\nwait 999");
+  EXPECT_TRUE(seen.empty());
+  run("wait 1");
+  EXPECT_EQ(seen, std::vector<std::string>{"3true"});
+}
+
+TEST_F(Framework, TheBacksOwnStepsComeFirstAndSeeWhetherItZoomsOutOrLeaves) {
+  std::vector<std::string> seen;
+  level().bg2.beforeBack = [&] { seen.push_back(run("scene") + get("@bgClip.myback")); };
+  level().goScene("bg2");
+  run("wait 0\ntap bgClip.hit1\nwait 1000\ntap bgClip.vback_btn\nwait 500\ntap bgClip.vback_btn");
+  EXPECT_EQ(seen, (std::vector<std::string>{"bg2true", "bg2false"}));
+  EXPECT_EQ(run("scene"), "bg1");
+}
+
+TEST_F(Framework, EntryClearsTheZoomedFlagOnlyWhereTheSetSaysSo) {
+  for (bool reset : {false, true}) {
+    level().bg2.resetZoomedOnEntry = reset;
+    level().goScene("bg2");
+    run("wait 0\ntap bgClip.hit1\nwait 1000");
+    level().goScene("bg1");
+    level().goScene("bg2");
+    run("wait 0");
+    EXPECT_EQ(get("@bgClip.myback"), reset ? "false" : "true") << reset;
+    level().bg2.zoomed = false;
+  }
+}
+
+TEST_F(Framework, ScriptedZoomOutStyles) {
+  struct Case {
+    const char* name;
+    framework::ZoomOutStyle style;
+    const char* backAfterCall, *stopAtEnd;
+  };
+  std::string atEnd;
+  framework::ZoomOutStyle leaveBack;
+  leaveBack.hideBack = false;
+  framework::ZoomOutStyle keepStop;
+  keepStop.keepStop = true;
+  framework::ZoomOutStyle withStep;
+  withStep.atEnd = [&] { atEnd = get("bgClip.stop_mc visible") + get("bgClip.hit1 visible"); };
+  for (const Case& c : {Case{"plain", {}, "false", "false"}, Case{"leaveBack", leaveBack, "true", "false"},
+                        Case{"keepStop", keepStop, "false", "true"}, Case{"atEnd", withStep, "false", "false"}}) {
+    SCOPED_TRACE(c.name);
+    start();
+    atEnd.clear();
+    run("tap bgClip.hit1\nwait 1000");
+    level().zoomOut(level().bg1, c.style);
+    EXPECT_EQ(get("bgClip.back_btn visible") + get("bgClip.stop_mc visible"), std::string(c.backAfterCall) + "true");
+    run("wait 500");
+    EXPECT_EQ(get("bgClip.stop_mc visible") + get("bgClip.hit1 visible"), std::string(c.stopAtEnd) + "true");
+    EXPECT_EQ(get("bgClip.baseImage scaleX"), "1");
+    if (c.style.atEnd) {
+      EXPECT_EQ(atEnd, "truefalse") << "before the blocker goes and the areas come back";
+    }
+  }
+}
+
+TEST_F(Framework, DelayedZoomStepsActOnNothingOfASceneEnteredMeanwhile) {
+  bool stepRan = false;
+  level().bg1.onShown = [&](int) { stepRan = true; };
+  run("tap bgClip.hit1\nwait 300");
+  level().goScene("bg2");
+  run("wait 0");
+  level().setShown("stop_mc", true);
+  level().setShown("vback_btn", false);
+  level().setShown("hit1", false);
+  run("wait 700");
+  EXPECT_EQ(get("bgClip.stop_mc visible") + get("bgClip.vback_btn visible"), "falsefalse")
+      << "the pending step only takes the blocker away";
+  EXPECT_FALSE(stepRan);
+
+  // Zoom-outs begun on bg1 and ended on bg2, by the back button and by script.
+  for (bool scripted : {false, true}) {
+    SCOPED_TRACE(scripted ? "scripted" : "back button");
+    start();
+    run("tap bgClip.hit2\nwait 1000");
+    bool ended = false;
+    framework::ZoomOutStyle style;
+    style.atEnd = [&] { ended = true; };
+    if (scripted) level().zoomOut(level().bg1, style);
+    else run("tap bgClip.back_btn");
+    run("wait 200");
+    level().goScene("bg2");
+    run("wait 0");
+    level().setShown("hit1", false);
+    run("wait 300");
+    EXPECT_EQ(get("bgClip.hit1 visible") + get("bgClip.stop_mc visible"), "falsefalse");
+    EXPECT_FALSE(ended);
+  }
+}
+
 }  // namespace
 }  // namespace fw_test
