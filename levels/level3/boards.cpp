@@ -1,7 +1,8 @@
-// Level 3's seven dial boards on the framework's dial board. Each guards a holder; solved, it
-// sets its open flag 300 ms later, takes out the item it needed where it has one, and opens
-// its holder if the holder's scene is still shown.
+// Level 3's seven dial boards and three swap boards on the framework's boards. Each guards a
+// holder; solved, it sets its open flag 300 ms later, takes out the item it needed where it has
+// one, and opens its holder if the holder's scene is still shown.
 #include "framework/dial_board.hpp"
+#include "framework/swap_board.hpp"
 #include "levels/level3/clips.hpp"
 
 namespace level3 {
@@ -16,7 +17,7 @@ Level3* as3(LevelScene& l) {
 
 void holderTo(LevelScene& l, const char* holder, int frame) {
   if (auto pic = l.baseImage())
-    if (auto h = pic->find(holder)) h->gotoAndStop(frame);
+    if (auto h = pic->findPath(holder)) h->gotoAndStop(frame);
 }
 
 framework::DialConfig dials(int states, std::vector<int> solution) {
@@ -112,6 +113,38 @@ framework::DialConfig spr9() {
   return c;
 }
 
+framework::SwapConfig swaps(int tiles, std::function<void(LevelScene&)> effect) {
+  framework::SwapConfig c;
+  c.tiles = tiles;
+  c.effect = std::move(effect);
+  return c;
+}
+
+framework::SwapConfig spr2() {
+  return swaps(16, [](LevelScene& l) {
+    l.open[2] = true;
+    holderTo(l, "cup2", 3);
+  });
+}
+
+framework::SwapConfig spr6() {
+  return swaps(12, [](LevelScene& l) {
+    l.open[6] = true;
+    holderTo(l, "cup6", 2);
+  });
+}
+
+framework::SwapConfig spr10() {
+  auto c = swaps(16, [](LevelScene& l) {
+    l.open[31] = true;
+    holderTo(l, "place32.doo", 2);
+  });
+  c.atOnce = [](LevelScene& l) {
+    if (auto* l3 = as3(l)) l3->backfunctionm1();
+  };
+  return c;
+}
+
 template <framework::DialConfig (*Config)()>
 class Dials : public framework::DialBoard {
  public:
@@ -144,6 +177,9 @@ void registerBoards(rt::Registry& reg) {
   reg.bind<Dials<spr7>>("spr7");
   reg.bind<Dials<spr8>>("spr8");
   reg.bind<Dials<spr9>>("spr9");
+  reg.bind<framework::SwapBoard>("spr2", spr2());
+  reg.bind<framework::SwapBoard>("spr6", spr6());
+  reg.bind<framework::SwapBoard>("spr10", spr10());
 }
 
 }  // namespace level3

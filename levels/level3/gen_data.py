@@ -154,12 +154,7 @@ def dial_board(name, cls, states, x0=0, y0=0, what="set the four dials", frames=
                children=kids)
 
 
-# The swap boards take their classes once the framework's swap board is there.
-SWAP_CLASSES = False
-
-
 def swap_board(name, cls, tiles, cols, x0, y0, tile=90, frames=1):
-    cls = cls if SWAP_CLASSES else None
     t = sym(name + "Tile", frames=tiles,
             shape=shape([0, 0, tile, tile * 0.7], "#c8b070", "1", 30, line="#302010",
                         color="#201000"),

@@ -61,6 +61,7 @@ void Level3::makeZoomSets() {
     return n >= 1 && n <= 9 ? f[n - 1] : 0.0;
   };
   shitfunk.backButton = "sback_btn";
+  shitfunk.backStaysShown = true;
   shitfunk.onZoomIn = [this](int n) {
     if (n == 5) cl[1] = true;
   };
@@ -89,6 +90,7 @@ void Level3::makeZoomSets() {
   hitfunk.hits = 5;
   hitfunk.factors = {5, 8, 10, 8, 3.5};
   hitfunk.backButton = "back_btn";
+  hitfunk.backStaysShown = true;
   names(hitfunk, "numm", "zhbg1", "cto");
 
   vhitfuns.name = "vhitfuns";
@@ -101,6 +103,7 @@ void Level3::makeZoomSets() {
   hitfunkm.hits = 4;
   hitfunkm.factors = {7, 22, 15, 5};
   hitfunkm.backButton = "back_btnm";
+  hitfunkm.backStaysShown = true;
   hitfunkm.onZoomIn = [this](int n) {
     if (n == 2) cl[2] = true;
   };
@@ -136,6 +139,7 @@ void Level3::makeZoomSets() {
     }
   };
   hitfunkj.backButton = "back_btnj";
+  hitfunkj.backStaysShown = true;
   hitfunkj.onZoomIn = [this](int n) {
     if (n == 4) cl[3] = true;
   };
