@@ -211,7 +211,7 @@ HITS = {
             (820, 190, 10, "the fuse board"), (520, 400, 8, "the chest"),
             (900, 380, 3.5, "the workbench")],
     "bg5": [(300, 330, 2, "the bolt holes"), (740, 150, 5, "the pump house"),
-            (990, 150, 6, "the cog box"), (960, 330, 8, "the gear wheel"),
+            (990, 150, 6, "the cog box"), (820, 290, 8, "the gear wheel"),
             (760, 460, 5, "the rubble")],
     "bg7": [(330, 260, 7, "the tent"), (620, 140, 22, "a chalk mark"),
             (640, 330, 15, "the wagon"), (930, 300, 5, "the door")],
@@ -463,11 +463,11 @@ def bg1():
     for s in symbols:
         if s["name"] == "l3Spr4":
             s["frameShapes"] = {"2": {"caption": "the ticket box's lock: open", "captionSize": 30}}
-    caps = ["the ticket box's lid: stuck until its lock is open", "the ticket box's lid: up"]
+    caps = ["the lid: shut", "the lid: up"]
     opener = sym("l3Opener4", cls="bgvbhtfcopy2_310", frames=2,
-                 shape=shape([0, 0, 300, 60], "#4a3a60", caps[0], 14, line="#d8c8ff"),
+                 shape=shape([0, 0, 200, 60], "#4a3a60", caps[0], 18, line="#d8c8ff"),
                  captions=caps,
-                 children=[ch("zs1", step("l3Step_opener", "lift the lid", 200, 60), 50, 70,
+                 children=[ch("zs1", step("l3Step_opener", "lift the lid", 200, 60), 0, 70,
                               frames=1)])
 
     # The ride (hit 8).
@@ -499,8 +499,9 @@ def bg1():
         looked_at(None, poster, hit("bg1", 5), 0, 0),
         looked_at("place9", place9, hit("bg1", 6)),
         looked_at("cup4", cup4, hit("bg1", 7)),
-        # Outside the view at factor 16, inside it at 10: seen once the box's lock is open.
-        looked_at("opener4", opener, hit("bg1", 7), 1160, 480),
+        # Just outside the view at factor 16, inside it at 10 (and drawn for that factor): seen
+        # once the box's lock is open.
+        ch("opener4", opener, 887, 425, scale=0.1),
         looked_at("place8", ride, hit("bg1", 8)),
         looked_at("cup3", cup3, hit("bg1", 9)),
         ch("door2", door2, 330, 330),
@@ -704,10 +705,9 @@ def bg5():
                                frames=[4, 5]),
                             ch("hitstobj33", target("l3Target33", "9/10", "fit the other gear"),
                                450, 300, frames=6)])
-    caps = run_captions(25, {1: "the passage: shut behind the gear wheel",
-                             2: "the passage: walking through…"})
+    caps = run_captions(25, {1: "passage: shut", 2: "passage: walking…"})
     passage = sym("l3Passage", cls="ssdcfe_406", frames=25,
-                  shape=shape([0, 0, 170, 200], "#3a3a5a", caps[0], 13, line="#c0c0ff"),
+                  shape=shape([0, 0, 170, 200], "#3a3a5a", caps[0], 16, line="#c0c0ff"),
                   captions=caps,
                   children=[ch("zs1", step("l3Step_passage", "go through", 150, 60), 10, 130)])
     rubble = label("l3RubbleCap", [60, 80, 1030, 40], "the rubble: five bolts lie about", 24)
