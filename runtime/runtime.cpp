@@ -493,7 +493,10 @@ void Runtime::pointerMove(double x, double y) {
     d->y = ly;
     dirty = true;
   }
-  dispatch(EventType::Move, hitTest(x, y), x, y);
+  // A dragged clip hears the moves and the release wherever the pointer is: off its own picture,
+  // under a clip drawn above it or off the stage, the drag would otherwise never end.
+  ClipPtr held = drag_.lock();
+  dispatch(EventType::Move, held ? held : hitTest(x, y), x, y);
   updateOver();
 }
 
@@ -515,7 +518,8 @@ void Runtime::pointerUp(double x, double y) {
   ClipPtr t = hitTest(x, y);
   ClipPtr p = pressed_.lock();
   pressed_.reset();
-  dispatch(EventType::MouseUp, t, x, y);
+  ClipPtr held = drag_.lock();
+  dispatch(EventType::MouseUp, held ? held : t, x, y);
   if (t && t == p) dispatch(EventType::Click, t, x, y);
   updateOver();
   dirty = true;

@@ -13,6 +13,8 @@
 #include "console/session.hpp"
 #include "tests/support/console_driver.hpp"
 #include "framework/dial_board.hpp"
+#include "framework/drag_board.hpp"
+#include "framework/swap_board.hpp"
 #include "framework/level_scene.hpp"
 #include "framework/scene_clip.hpp"
 #include "shell/face.hpp"
@@ -153,7 +155,7 @@ class FwLevel : public framework::LevelScene {
       sceneEntry({&bg2});
       wireDropTarget(child("baseImage.hitstobj4"));
     });
-    frame(3, [this] { sceneEntry({}); });
+    for (int f = 3; f <= 7; ++f) frame(f, [this] { sceneEntry({}); });
   }
 
   void describe(rt::MemberTable& m) override {
@@ -245,6 +247,51 @@ class FwDial : public framework::DialBoard {
   }
 };
 
+// The swap boards of scene bg4: `cup`'s board tests every tile, `cup2`'s only tiles 1 and 2.
+inline framework::SwapConfig swapConfig() {
+  framework::SwapConfig c;
+  c.tiles = 4;
+  c.atOnce = [](framework::LevelScene& l) { l.fl[3] = true; };
+  c.effect = [](framework::LevelScene& l) {
+    l.open[7] = true;
+    if (auto cup = l.findPath("baseImage.cup")) cup->gotoAndStop(2);
+  };
+  return c;
+}
+inline framework::SwapConfig swapPartConfig() {
+  framework::SwapConfig c;
+  c.tiles = 4;
+  c.tested = {1, 2};
+  c.effectMs = 500;
+  c.effect = [](framework::LevelScene& l) {
+    l.open[8] = true;
+    if (auto cup = l.findPath("baseImage.cup2")) cup->gotoAndStop(2);
+  };
+  return c;
+}
+
+// The drag board of scene bg5: three pieces, three track areas, three holes.
+inline framework::DragConfig dragConfig() {
+  framework::DragConfig c;
+  c.pieces = 3;
+  c.tracks = 3;
+  c.holes = 3;
+  c.effect = [](framework::LevelScene& l) {
+    l.open[10] = true;
+    if (auto pla = l.findPath("baseImage.pla")) pla->gotoAndStop(2);
+    if (auto* sh = dynamic_cast<FwShell*>(l.shell())) sh->calls.push_back("effect");
+  };
+  return c;
+}
+
+// A random source that returns its script, over and over; empty, it always returns 0.
+struct ScriptedRandom : rt::Random {
+  explicit ScriptedRandom(std::vector<double> v) : values(std::move(v)) {}
+  double next() override { return values.empty() ? 0 : values[at++ % values.size()]; }
+  std::vector<double> values;
+  std::size_t at = 0;
+};
+
 inline console::GameDef fixtureGame() {
   std::ifstream in(std::string(FW_FIXTURE_DIR) + "/fixture.json");
   std::stringstream text;
@@ -255,6 +302,9 @@ inline console::GameDef fixtureGame() {
   reg->add("fwShell", [] { return std::make_shared<FwShell>(); });
   reg->add("fwlevel", [] { return std::make_shared<FwLevel>(); });
   reg->add("fwDial", [] { return std::make_shared<FwDial>(); });
+  reg->bind<framework::SwapBoard>("fwSwap", swapConfig());
+  reg->bind<framework::SwapBoard>("fwSwapPart", swapPartConfig());
+  reg->bind<framework::DragBoard>("fwDrag", dragConfig());
   reg->add("fwPic1", [] { return std::make_shared<FwPic1>(); });
   reg->add("fwContent1", [] { return std::make_shared<FwContent1>(); });
   lib->link(reg->names());
@@ -287,6 +337,10 @@ struct Framework : ::testing::Test {
   FwShell& shell() { return static_cast<FwShell&>(*s->runtime().document()); }
   FwLevel& level() { return static_cast<FwLevel&>(*shell().level); }
   rt::Runtime& rt() { return s->runtime(); }
+  // The random source from now on: the next deal draws these values, in a loop.
+  void randomScript(std::vector<double> values) {
+    rt().services().random = std::make_shared<ScriptedRandom>(std::move(values));
+  }
   // Runs console lines; each must answer ok. Returns the last reply's value.
   std::string run(const std::string& lines) { return testsupport::runOk(*s, lines); }
   // The reply of one console line, whatever it is.

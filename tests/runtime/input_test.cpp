@@ -149,6 +149,35 @@ TEST(Input, DragHoldsTheOriginAtThePointerInTheParentsSpace) {
   EXPECT_FALSE(s.panel->find("left")->hitTestObject(*s.panel->find("cover")));
 }
 
+TEST(Input, ADraggedClipHearsMovesAndTheReleaseWhereverThePointerIs) {
+  Scene s;
+  ClipPtr right = s.panel->find("right");
+  ClipPtr left = s.panel->find("left");
+  std::vector<std::string> heard;
+  for (const ClipPtr& c : {right, left, s.panel->find("cover")}) {
+    for (EventType t : {EventType::Move, EventType::MouseUp, EventType::Click}) {
+      c->on(t, "log", [&heard, t](rt::Event& e) {
+        heard.push_back(std::string(rt::eventName(t)) + " " + e.target->name() + "@" +
+                        e.currentTarget->name());
+      });
+    }
+  }
+  s.rt->pointerMove(260, 60);  // under the cover, which is drawn above the right button
+  s.rt->pointerDown(260, 60);
+  s.rt->startDrag(right);
+  s.rt->pointerMove(60, 60);    // over the left button
+  s.rt->pointerMove(2000, 60);  // off the stage
+  s.rt->pointerUp(2000, 60);
+  s.rt->stopDrag();
+  s.rt->pointerMove(60, 60);
+  auto ev = [](EventType t, const char* who) { return std::string(rt::eventName(t)) + " " + who; };
+  std::vector<std::string> want = {
+      ev(EventType::Move, "cover@cover"), ev(EventType::Move, "right@right"),
+      ev(EventType::Move, "right@right"), ev(EventType::MouseUp, "right@right"),
+      ev(EventType::Move, "left@left")};
+  EXPECT_EQ(heard, want) << "no click: the release was not over the pressed clip";
+}
+
 TEST(Input, KeyDefaultCanBeSuppressed) {
   Scene s;
   EXPECT_FALSE(s.rt->keyDown("back"));
