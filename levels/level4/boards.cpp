@@ -1,6 +1,7 @@
 // Level 4's boards: the dial locks `spp1` (in `cup1`) and `spp2` (in `cup2`) on the framework's
-// dial board.
+// dial board, and the sliding puzzle `spp3` (in the cabinet `pla` of bg2) on its drag board.
 #include "framework/dial_board.hpp"
+#include "framework/drag_board.hpp"
 #include "levels/level4/clips.hpp"
 
 namespace level4 {
@@ -41,11 +42,25 @@ class Lock : public framework::DialBoard {
   Lock() : DialBoard(Config()) {}
 };
 
+framework::DragConfig spp3() {
+  framework::DragConfig c;
+  c.pieces = 3;
+  c.tracks = 7;
+  c.holes = 3;
+  c.effect = [](framework::LevelScene& l) {
+    l.open[15] = true;
+    if (auto pic = l.baseImage())
+      if (auto pla = pic->find("pla")) pla->gotoAndStop(3);
+  };
+  return c;
+}
+
 }  // namespace
 
 void registerBoards(rt::Registry& reg) {
   reg.bind<Lock<spp1>>("spp1");
   reg.bind<Lock<spp2>>("spp2");
+  reg.bind<framework::DragBoard>("spp3", spp3());
 }
 
 }  // namespace level4

@@ -677,9 +677,27 @@ def bg6():
 
 
 def drag_board():
-    """The drag board `spp3`, drawn in view units inside the cabinet `pla`."""
-    return sym("l4Spp3Placeholder", shape={"kind": "none", "box": [40, 200, 1067, 60], "fill": "#000000",
-                                            "caption": "the sliding puzzle", "captionSize": 26})
+    """The drag board `spp3`, in view units inside the cabinet `pla`: a corridor `h1` with three
+    bays below it where the pieces wait (`h2` to `h4`) and three bays above it that end in the
+    holes (`h5` to `h7`)."""
+    tracks = [(100, 300, 960, 40), (140, 300, 40, 200), (290, 300, 40, 200), (440, 300, 40, 200),
+              (690, 200, 40, 140), (840, 200, 40, 140), (990, 200, 40, 140)]
+    kids = []
+    for k, (x, y, w, h) in enumerate(tracks, 1):
+        t = sym("l4Track%d" % k, shape={"kind": "rect", "box": [0, 0, w, h], "fill": "#6a5a40", "line": "#a09070",
+                                         "lineWidth": 1})
+        kids.append(child("h%d" % k, t, x, y))
+    hole = sym("l4Hole", shape={"kind": "round", "box": [-40, -40, 80, 80], "fill": "#101010", "line": "#ffe080",
+                                "lineWidth": 2, "caption": "hole", "captionSize": 18, "captionColor": "#ffe080"})
+    for k, x in enumerate((710, 860, 1010), 1):
+        kids.append(child("hit%d" % k, hole, x, 230))
+    part = sym("l4PieceHit", shape={"kind": "rect", "box": [-10, -10, 20, 20], "fill": "#202020"})
+    for k, x in enumerate((160, 310, 460), 1):
+        piece = sym("l4Piece%d" % k, shape={"kind": "round", "box": [-35, -35, 70, 70], "fill": "#3a7aa0",
+                                            "line": "#c0e8ff", "lineWidth": 2, "caption": "drag %d" % k,
+                                            "captionSize": 16}, hand=True, children=[child("hit", part, 0, 22)])
+        kids.append(child("s%d" % k, piece, x, 470))
+    return sym("l4Spp3", **{"class": "spp3", "children": kids})
 
 
 # ---------------------------------------------------------------- the level
