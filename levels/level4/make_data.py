@@ -207,17 +207,15 @@ def use(n, what):
 
 
 STATE_CAPTIONS = {
-    1: ["1: jewel box (two dials missing)", "1: jewel box (open)"],
-    2: ["2: purse (sewn shut)", "2: purse (cut open)", "2: purse (cut open)", "2: purse (cut open)",
-        "2: purse (open)"],
-    3: ["3: ticket book (shut)", "3: ticket book (a slot for a card)", "3: ticket book (taking the card)",
-        "3: ticket book (taking the card)", "3: ticket book (a key inside)"],
-    4: ["4: music box (locked)", "4: music box (open)"],
-    5: ["5: letter (folded)", "5: letter: the cups open at 2 3 4"],
-    6: ["6: lunch box (locked)", "6: lunch box (unlocking)", "6: lunch box (unlocking)", "6: lunch box (open)"],
+    1: ["1: jewel box", "1: jewel box, open"],
+    2: ["2: purse, sewn up", "2: purse, cut", "2: purse, cut", "2: purse, cut", "2: purse, open"],
+    3: ["3: ticket book", "3: book, open", "3: book, taking", "3: book, taking", "3: book, emptied"],
+    4: ["4: music box", "4: music box, open"],
+    5: ["5: letter", "5: letter: 2 3 4"],
+    6: ["6: lunch box", "6: box unlocking", "6: box unlocking", "6: lunch box, open"],
     7: ["7: old photo"] * 6,
-    8: ["8: stamp card (%d of 7 stamps)" % k for k in range(8)],
-    29: ["29: tokens (3 plays)", "29: tokens (2 plays)", "29: tokens (1 play)", "29: tokens (used up)"],
+    8: ["8: card, %d of 7" % k for k in range(8)],
+    29: ["29: tokens x3", "29: tokens x2", "29: tokens x1", "29: tokens, none"],
 }
 
 
@@ -295,10 +293,15 @@ def panels():
                      ("thing3", "pickup", take(3), 2, 1, 2)])
     sc = next(s for s in symbols if s["name"] == c1)
     sc["children"] = [child("d1", dials[0], -340, -100), child("d2", dials[1], -100, -100)] + sc["children"]
-    # the drop target to the right of the two sockets
+    # the drop target to the right of the two sockets, the ticket book below them
     for ch in sc["children"]:
-        if ch["name"] == "hitstobj1":
-            ch["x"], ch["y"] = 140, -100
+        place = {"hitstobj1": (140, -100, 240), "thing3": (-130, 40, 260)}.get(ch["name"])
+        if not place:
+            continue
+        ch["x"], ch["y"] = place[0], place[1]
+        kid = next(k for k in symbols if k["name"] == ch["symbol"])
+        kid["shape"]["box"] = [0, 0, place[2], 90]
+        kid["shape"]["captionSize"] = 18
     out.append(child("panel1", panel(1, "item 1: jewel box, close up", c1), -1037, 310))
 
     c2 = state_clip("l4Panel2Content", "awr4xh_1517", 24, PANEL_CELL,
@@ -719,9 +722,9 @@ def level():
              child("back_btn", button("l4BackBg4", "◀ bg3 / zoom out"), 10, 2, frames=5),
              child("vback_btns", button("l4BackBg5", "◀ back to bg4"), 10, 2, frames=6),
              child("back_btnj", button("l4BackBg6", "◀ bg5 / zoom out"), 10, 2, frames=7),
-             child("hhk", sym("l4Hhk", shape={"kind": "round", "box": [0, 0, 80, 480], "fill": "#8a6a1a",
+             child("hhk", sym("l4Hhk", shape={"kind": "round", "box": [0, 0, 80, 465], "fill": "#8a6a1a",
                                               "line": "#ffe0a0", "lineWidth": 2, "caption": "bat tent ▶",
-                                              "captionSize": 14}, hand=True), 1060, 50, frames=6)]
+                                              "captionSize": 14}, hand=True), 1060, 65, frames=6)]
     kids += [child("run_stop_mc", sym("l4RunStop", shape={"kind": "rect", "box": [0, 0, 1147, PIC_H],
                                                           "fill": "#000000", "alpha": 0.2}),
                    0, 0, frames=[1, 7], visible=False),

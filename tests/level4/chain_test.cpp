@@ -231,3 +231,57 @@ TEST_F(Level4Chain, TheOpenExitEndsTheLevelOnceAndOpensLevel5) {
 
 }  // namespace
 }  // namespace l4test
+
+namespace l4test {
+namespace {
+
+struct Level4Puzzle : Level4Game {
+  std::string board = "bgClip.baseImage.pla.spp3";
+  void openCabinet() {
+    level().open[7] = true;
+    enter("bg2");
+    zoom(2);
+  }
+  // Piece k up its bay, along the corridor and up the bay of hole `hole`, then released.
+  void slide(int k, int hole) {
+    const int home[] = {160, 310, 460}, holes[] = {710, 860, 1010};
+    int x = home[k - 1], to = holes[hole - 1];
+    run("press " + board + ".s" + std::to_string(k) + "\nhoverat " + std::to_string(x) +
+        " 320\nhoverat " + std::to_string(to) + " 320\nhoverat " + std::to_string(to) +
+        " 230\nrelease");
+  }
+};
+
+TEST_F(Level4Puzzle, ThreePiecesInTheHolesOpenTheCabinetOntoTheGateHandle) {
+  openCabinet();
+  calls();
+  slide(3, 1);
+  slide(1, 3);
+  EXPECT_EQ(get("@bgClip.open15"), "false");
+  EXPECT_FALSE(adAsked());
+  slide(2, 2);
+  EXPECT_EQ(get("@bgClip.open15"), "true");
+  EXPECT_EQ(get("bgClip.baseImage.pla frame"), "3");
+  EXPECT_TRUE(adAsked());
+  EXPECT_EQ(get("bgClip.baseImage.pla.holder12.thing12 tappable"), "true");
+}
+
+TEST_F(Level4Puzzle, APieceOffTheTrackGlidesBackAndABoardLeftUnsolvedStartsAgain) {
+  openCabinet();
+  run("press " + board + ".s1\nhoverat 160 320\nhoverat 400 420");
+  run("press " + board + ".s2");  // no second piece while the first glides back
+  run("wait 1000");
+  EXPECT_EQ(get(board + ".s1 x"), "160");
+  EXPECT_EQ(get(board + ".s2 x"), "310");
+  slide(1, 1);
+  EXPECT_EQ(get(board + ".hit1 visible"), "false");
+  run("tap bgClip.pback_btn\nwait 500");
+  enter("bg1");
+  enter("bg2");
+  zoom(2);
+  EXPECT_EQ(get(board + ".hit1 visible"), "true");
+  EXPECT_EQ(get(board + ".s1 x"), "160");
+}
+
+}  // namespace
+}  // namespace l4test
