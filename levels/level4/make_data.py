@@ -151,7 +151,7 @@ def hit_symbol(scene, n, f, caption):
     return sym("l4Hit_%s_%d" % (scene, n),
                shape={"kind": "rect", "box": [round(x0, 2), round(y0, 2), round(w, 2), round(h, 2)],
                       "fill": "#e0d040", "alpha": 0.06, "line": "#fff080", "lineWidth": 1.2},
-               hand=True, children=[child(None, cap_name)])
+               hand=True, children=[child("caption", cap_name)])
 
 
 level_children = []
