@@ -26,6 +26,13 @@ bool LevelScene::held(int id) const {
   return inSlots(k) && slots_[at(k)].free == 1 && slots_[at(k)].objectId == id;
 }
 
+bool LevelScene::roomFor(int id) const {
+  if (held(id)) return true;
+  for (int k = 1; k <= kSlots; ++k)
+    if (slots_[at(k)].free == 0) return true;
+  return false;
+}
+
 int LevelScene::stateFrame(int id) const {
   auto obj = storagedevice()->find("stobj" + std::to_string(id));
   auto state = obj ? obj->find("obj" + std::to_string(id)) : nullptr;
@@ -63,6 +70,8 @@ void LevelScene::addstoragefunction(rt::Event& e) {
   rt::ClipPtr pickup = e.currentTarget;
   auto n = numberAfter(pickup ? pickup->name() : "", "thing", 1, std::max(cfg_.objects, cfg_.takenLimit));
   if (!n) return ignored("pickup '" + (pickup ? pickup->name() : std::string()) + "'");
+  if (cfg_.keepPickupWhenFull && *n <= cfg_.objects && !roomFor(*n))
+    return ignored("strip full, pickup " + std::to_string(*n) + " stays");
   pickup->visible = false;
   if (*n <= cfg_.takenLimit) th[*n] = true;
   pickupEffects(*n);
@@ -78,7 +87,8 @@ void LevelScene::addstorage(int id) {
   if (!inObjects(id)) return ignored("adding item " + std::to_string(id));
   if (CountedPickup* c = countedFor(id)) {
     int m = static_cast<int>(c - cfg_.counted.data()) + 1;
-    if (countOf(m) > 1) return;  // a later piece: the object is in the strip already
+    // A later piece: the object is in the strip already.
+    if (c->addWhileNotHeld ? held(id) : countOf(m) > 1) return;
   }
   // A second hand-over of an item already held would leave it in two slots.
   if (held(id)) return ignored("item " + std::to_string(id) + " is already held");
@@ -119,6 +129,8 @@ void LevelScene::addfun(int m, rt::Event& e) {
   rt::ClipPtr piece = e.currentTarget;
   auto k = numberAfter(piece ? piece->name() : "", "thing", 1, 999);
   if (!k) return ignored("piece '" + (piece ? piece->name() : std::string()) + "'");
+  if (cfg_.keepPickupWhenFull && !roomFor(c.item))
+    return ignored("strip full, piece " + std::to_string(*k) + " stays");
   piece->visible = false;
   piecesOf(m)[*k] = true;
   int& count = countOf(m);

@@ -97,6 +97,8 @@ struct CountedPickup {
   int item = 0;  // 0: this mechanism is unused
   int full = 0;  // pieces to be full
   std::vector<int> pieces;  // the piece numbers the level uses (their flags are `g42` …)
+  // The object enters the strip whenever it is not held, not only with the first piece.
+  bool addWhileNotHeld = false;
 };
 
 struct LevelConfig {
@@ -106,6 +108,8 @@ struct LevelConfig {
   int takenLimit = 35;  // pickups 1..takenLimit set their taken flag
   bool hideStopOnEveryEntry = true;  // false: `startGame` hides `stop_mc` on the first entry only
   bool scaleOnStart = false;         // `startGame` takes `sx`, `sy` from the scene picture
+  // A pickup or piece whose item would find no free slot stays shown with its flags clear.
+  bool keepPickupWhenFull = false;
   bool opensNextLevel = true;        // the end calls the shell's `incFunc`
   std::string finalScreen = "levelpage";
   std::array<CountedPickup, 3> counted;  // addfun1, addfun2, addfun3
@@ -203,6 +207,8 @@ class LevelScene : public rt::Clip {
   void hideObject(int id);  // hidden, still held
   void showObject(int id);
   bool held(int id) const;
+  // Whether item `id` can enter the strip now: it is held already, or a slot is free.
+  bool roomFor(int id) const;
   int slotFree(int k) const { return inSlots(k) ? slots_[k].free : 0; }
   int slotObject(int k) const { return inSlots(k) ? slots_[k].objectId : 0; }
   int refid(int id) const { return inObjects(id) ? objects_[id].refid : 0; }

@@ -1,8 +1,16 @@
+#include "levels/level3/clips.hpp"
 #include "levels/level3/level3.hpp"
 
 namespace level3 {
 
-// Nothing yet: the strip's button 3 leads back to the strip until the level class is bound.
-void registerClasses(rt::Registry&) {}
+void registerClasses(rt::Registry& reg) {
+  reg.bind<Level3>("level3");
+  registerBg1Clips(reg);
+  registerMiddleClips(reg);
+  registerBg5Clips(reg);
+  registerLastClips(reg);
+  registerCupsAndPanels(reg);
+  registerBoards(reg);
+}
 
 }  // namespace level3

@@ -22,7 +22,7 @@ void openHolder(const rt::Clip& board, int frame) {
   if (auto holder = board.parent(); holder && holder->onStage()) holder->gotoAndStop(frame);
 }
 
-DialConfig dial(int dials, int states, std::vector<int> solution) {
+DialConfig lock(int dials, int states, std::vector<int> solution) {
   DialConfig c;
   c.dials = dials;
   c.states = states;
@@ -38,7 +38,7 @@ class Scsol2 : public framework::DialBoard {
 
  private:
   static DialConfig config(Scsol2* self) {
-    DialConfig c = dial(4, 4, {4, 4, 1, 4});
+    DialConfig c = lock(4, 4, {4, 4, 1, 4});
     c.effect = [self](LevelScene&) { openHolder(*self, 2); };
     return c;
   }
@@ -51,7 +51,7 @@ class Scsol3 : public framework::DialBoard {
 
  private:
   static DialConfig config(Scsol3* self) {
-    DialConfig c = dial(4, 5, {2, 3, 5, 4});
+    DialConfig c = lock(4, 5, {2, 3, 5, 4});
     c.precondition = [](LevelScene& l) { return l.stateFrame(1) == 4; };
     c.effect = [self](LevelScene& l) {
       l.open[1] = true;
@@ -69,7 +69,7 @@ class Scsol4 : public framework::DialBoard {
 
  private:
   static DialConfig config(Scsol4* self) {
-    DialConfig c = dial(4, 5, {2, 3, 5, 4});
+    DialConfig c = lock(4, 5, {2, 3, 5, 4});
     c.precondition = [](LevelScene& l) { return l.stateFrame(3) == 2; };
     c.effect = [self](LevelScene& l) {
       l.open[2] = true;
@@ -87,7 +87,7 @@ class Scsol7 : public framework::DialBoard {
 
  private:
   static DialConfig config(Scsol7* self) {
-    DialConfig c = dial(3, 4, {2, 3, 4});
+    DialConfig c = lock(3, 4, {2, 3, 4});
     c.precondition = [](LevelScene& l) { return static_cast<bool>(l.cl[1]); };
     c.effect = [self](LevelScene& l) {
       l.open[28] = true;
