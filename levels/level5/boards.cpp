@@ -1,6 +1,7 @@
 // Level 5's puzzle boards on the framework's boards: the swap board `scsol1` in the chest, the
 // dial locks `scsol2` (casket), `scsol3` (cup 1 of bg2), `scsol4` (the iron cup of bg6) and
-// `scsol7` (cup 3).
+// `scsol7` (cup 3), the nine dials of the puzzle screen `scsol5` and the select-and-step board
+// `scsol6` of cup 2.
 #include "framework/dial_board.hpp"
 #include "framework/swap_board.hpp"
 #include "levels/level5/clips.hpp"
@@ -12,8 +13,11 @@ namespace {
 using framework::DialConfig;
 using framework::LevelScene;
 
-Level5* as5(LevelScene& l) {
-  return dynamic_cast<Level5*>(&l);
+// The level a board of level 5 acts on; another level there is reported and aborts the step.
+Level5& as5(LevelScene& l) {
+  auto* l5 = dynamic_cast<Level5*>(&l);
+  if (!l5) throw std::runtime_error(l.path() + " is not level 5");
+  return *l5;
 }
 
 // A holder's board opens the holder it stands in: the flag is set whatever the player did
@@ -55,7 +59,7 @@ class Scsol3 : public framework::DialBoard {
     c.precondition = [](LevelScene& l) { return l.stateFrame(1) == 4; };
     c.effect = [self](LevelScene& l) {
       l.open[1] = true;
-      if (Level5* l5 = as5(l)) l5->freefun1();
+      as5(l).freefun1();
       openHolder(*self, 2);
     };
     return c;
@@ -73,7 +77,7 @@ class Scsol4 : public framework::DialBoard {
     c.precondition = [](LevelScene& l) { return l.stateFrame(3) == 2; };
     c.effect = [self](LevelScene& l) {
       l.open[2] = true;
-      if (Level5* l5 = as5(l)) l5->freefun2();
+      as5(l).freefun2();
       openHolder(*self, 2);
     };
     return c;
@@ -107,6 +111,55 @@ framework::SwapConfig scsol1() {
   return c;
 }
 
+// Cup 2: a button picks the next dial, the other steps it.
+class Scsol6 : public framework::DialBoard {
+ public:
+  Scsol6() : DialBoard(config(this)) {}
+
+ private:
+  static DialConfig config(Scsol6* self) {
+    DialConfig c = lock(3, 6, {6, 3, 1});
+    c.selectAndStep = true;
+    c.dialGroup = "puz";
+    c.effect = [self](LevelScene& l) {
+      l.open[4] = true;
+      openHolder(*self, 3);
+    };
+    return c;
+  }
+};
+
+// The puzzle screen: each tap steps one of the level's nine values, which the display of bg5
+// shows; the screen stays covered while a dial turns and until its value is tested.
+class Scsol5 : public framework::DialBoard {
+ public:
+  Scsol5() : DialBoard(config(this)) {}
+
+ private:
+  static DialConfig config(Scsol5* self) {
+    DialConfig c = lock(9, 4, {2, 3, 4, 4, 2, 3, 3, 4, 2});
+    c.value = [](LevelScene& l, int k) -> int& {
+      return as5(l).pa.at(static_cast<std::size_t>(k));
+    };
+    c.canTurn = [](LevelScene& l) { return static_cast<bool>(l.use[25]); };
+    c.onTurn = [self](LevelScene& l) { as5(l).holdCover(self->self()); };
+    c.testMs = 500;
+    c.beforeTest = [self](LevelScene& l) { as5(l).releaseCover(self->self()); };
+    c.staysLive = true;
+    c.atOnce = [self](LevelScene& l) {
+      if (self->onStage()) as5(l).holdCover(self->self());
+    };
+    c.effectMs = 600;
+    // The puzzle is solved for good; the way back to the boathouse only from the puzzle screen.
+    c.effect = [](LevelScene& l) { l.open[3] = true; };
+    c.whileShown = [self](LevelScene& l) {
+      as5(l).releaseCover(self->self());
+      l.goScene("bg5");
+    };
+    return c;
+  }
+};
+
 // The dials of the puzzle screen turn once a tap and rest again.
 class TurningDial : public Clip5 {
  public:
@@ -125,10 +178,8 @@ void registerBoards(rt::Registry& reg) {
   reg.bind<Scsol4>("scsol4");
   reg.bind<Scsol7>("scsol7");
   reg.bind<TurningDial>("l5TurningDial");
-  // The nine-dial board of the puzzle screen and the select-and-step board of cup 2 wait for the
-  // framework's board settings they need.
-  reg.bind<rt::Clip>("scsol5");
-  reg.bind<rt::Clip>("scsol6");
+  reg.bind<Scsol5>("scsol5");
+  reg.bind<Scsol6>("scsol6");
 }
 
 }  // namespace level5
