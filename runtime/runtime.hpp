@@ -100,6 +100,8 @@ class Runtime {
   double pointerY() const { return py_; }
   ClipPtr hitTest(double x, double y) const;
   ClipPtr overClip() const { return over_.lock(); }
+  // While a clip is dragged, the pointer's moves and its release go to that clip (then its
+  // ancestors and the stage) wherever the pointer is; over and out still follow the hit test.
   void startDrag(const ClipPtr& clip);
   void stopDrag();
   ClipPtr dragging() const { return drag_.lock(); }

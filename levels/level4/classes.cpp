@@ -1,8 +1,16 @@
+#include "levels/level4/clips.hpp"
 #include "levels/level4/level4.hpp"
 
 namespace level4 {
 
-// Nothing yet: the strip's button 4 leads back to the strip until the level class is bound.
-void registerClasses(rt::Registry&) {}
+void registerClasses(rt::Registry& reg) {
+  reg.bind<Level4>("level4");
+  registerSceneClips(reg);
+  registerPlaces(reg);
+  registerPanels(reg);
+  registerChain(reg);
+  registerBats(reg);
+  registerBoards(reg);
+}
 
 }  // namespace level4

@@ -188,5 +188,14 @@ TEST_F(Framework, RandomTapsRaiseNoRuntimeError) {
   EXPECT_EQ(reply("monkey 2000"), "ok");
 }
 
+TEST_F(Framework, RandomEventsOnTheBoardsRaiseNoRuntimeError) {
+  for (const char* scene : {"bg4", "bg5", "bg6", "bg7"}) {
+    start();
+    run("set @bgClip.use5 true");
+    level().goScene(scene);
+    EXPECT_EQ(reply("monkey 1500"), "ok") << scene;
+  }
+}
+
 }  // namespace
 }  // namespace fw_test

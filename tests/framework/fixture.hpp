@@ -14,9 +14,9 @@
 #include "tests/support/console_driver.hpp"
 #include "framework/dial_board.hpp"
 #include "framework/drag_board.hpp"
-#include "framework/swap_board.hpp"
 #include "framework/level_scene.hpp"
 #include "framework/scene_clip.hpp"
+#include "framework/swap_board.hpp"
 #include "shell/face.hpp"
 
 namespace fw_test {
@@ -163,6 +163,8 @@ class FwLevel : public framework::LevelScene {
     describeZoomSet(m, bg1);
     describeZoomSet(m, bg2);
     m.integer("coind", coind);
+    for (int k = 1; k <= 3; ++k)
+      m.integer("pa" + std::to_string(k), pa[static_cast<std::size_t>(k)]);
   }
 
   // The named handlers of the level, one line each.
@@ -170,6 +172,7 @@ class FwLevel : public framework::LevelScene {
 
   framework::ZoomSet bg1, bg2;
   int coind = 0;
+  std::array<int, 4> pa{0, 1, 1, 1};  // the values of the puzzle screen's dials, [1..3]
   std::vector<int> pickups;  // what pickupEffects saw
 
  protected:
@@ -284,6 +287,48 @@ inline framework::DragConfig dragConfig() {
   return c;
 }
 
+// The dials of the puzzle screen (bg6) step the level's values pa1..pa3 once `use5` is set;
+// each tap is tested 500 ms later; solved, the level returns to bg3 if it is still there.
+inline framework::DialConfig nineConfig() {
+  framework::DialConfig c;
+  c.dials = 3;
+  c.states = 4;
+  c.solution = {2, 1, 4};
+  c.setupMs = 0;
+  c.value = [](framework::LevelScene& l, int k) -> int& {
+    return static_cast<FwLevel&>(l).pa[static_cast<std::size_t>(k)];
+  };
+  c.canTurn = [](framework::LevelScene& l) { return static_cast<bool>(l.use[5]); };
+  c.onTurn = [](framework::LevelScene& l) { l.setShown("panel_stop_mc", true); };
+  c.testMs = 500;
+  c.beforeTest = [](framework::LevelScene& l) { l.setShown("panel_stop_mc", false); };
+  c.staysLive = true;
+  c.atOnce = [](framework::LevelScene& l) { l.setShown("panel_stop_mc", true); };
+  c.effectMs = 600;
+  c.effect = [](framework::LevelScene& l) {
+    l.setShown("panel_stop_mc", false);
+    l.open[11] = true;
+  };
+  c.whileShown = [](framework::LevelScene& l) { l.goScene("bg3"); };
+  return c;
+}
+
+// The select-and-step board of scene bg7: sk2 selects a dial of `puz`, sk1 steps it.
+inline framework::DialConfig selectConfig() {
+  framework::DialConfig c;
+  c.dials = 3;
+  c.states = 3;
+  c.solution = {3, 1, 2};
+  c.setupMs = 0;
+  c.selectAndStep = true;
+  c.dialGroup = "puz";
+  c.effect = [](framework::LevelScene& l) {
+    l.open[12] = true;
+    if (auto cup = l.findPath("baseImage.cup")) cup->gotoAndStop(2);
+  };
+  return c;
+}
+
 // A random source that returns its script, over and over; empty, it always returns 0.
 struct ScriptedRandom : rt::Random {
   explicit ScriptedRandom(std::vector<double> v) : values(std::move(v)) {}
@@ -305,6 +350,8 @@ inline console::GameDef fixtureGame() {
   reg->bind<framework::SwapBoard>("fwSwap", swapConfig());
   reg->bind<framework::SwapBoard>("fwSwapPart", swapPartConfig());
   reg->bind<framework::DragBoard>("fwDrag", dragConfig());
+  reg->bind<framework::DialBoard>("fwNine", nineConfig());
+  reg->bind<framework::DialBoard>("fwSelect", selectConfig());
   reg->add("fwPic1", [] { return std::make_shared<FwPic1>(); });
   reg->add("fwContent1", [] { return std::make_shared<FwContent1>(); });
   lib->link(reg->names());
