@@ -301,7 +301,7 @@ PANEL_TITLES = {1: "item 1: the music box", 2: "item 2: the locket", 3: "item 3:
 
 
 def panel(n):
-    title = label(f"l3PanelTitle{n}", [-400, -240, 580, 40], PANEL_TITLES[n], 20)
+    title = label(f"l3PanelTitle{n}", [-280, -240, 560, 40], PANEL_TITLES[n], 20)
     close = "l3Close"
     if n == 1:
         sym("l3Close", shape=shape([0, 0, 110, 44], "#7a2a2a", "close", 18, line="#ffffff"),
@@ -315,6 +315,12 @@ def panel(n):
                children=kids)
 
 
+def stage_captions(name, caps):
+    """The heading of a panel's content, one label a frame so that it follows the stage."""
+    return [ch(None, label(f"{name}{k}", [-360, -180, 720, 40], c, 20), frames=k)
+            for k, c in enumerate(caps, 1)]
+
+
 def panel_content(n):
     box = [-380, -190, 760, 300]
     if n in (1, 2, 5):
@@ -323,11 +329,9 @@ def panel_content(n):
         caps = {1: ["the music box: shut", "the music box: open; its tune card reads 5 3 2 4"],
                 2: ["the locket: shut", "the locket: open; engraved inside: 2 3 2 2"],
                 5: ["the ticket stub", "the ticket stub: nothing on its back"]}[n]
-        cap = label(f"l3Panel{n}Caption", [-360, -180, 720, 40], caps[0], 20, captions=caps,
-                    frames=2)
         return sym(f"l3Panel{n}Content", cls=cls, frames=2,
                    shape=shape(box, "#3a3a3a"),
-                   children=[ch(None, cap, frames=[1, 2]),
+                   children=stage_captions(f"l3Panel{n}Caption", caps) + [
                              ch("zs", step(f"l3Step_panel{n}", "open " + what), -120, -40,
                                 frames=1)])
     if n == 3:
@@ -336,28 +340,23 @@ def panel_content(n):
         return sym("l3Panel3Content", shape=shape(box, "#3a3a3a"), children=[ch(None, cap)])
     if n == 4:
         caps = ["the envelope: sealed; slit it open", "the envelope: open; a crank inside"]
-        cap = label("l3Panel4Caption", [-360, -180, 720, 40], caps[0], 20, captions=caps,
-                    frames=2)
         return sym("l3Panel4Content", cls="fcdgcopy_212", frames=2, shape=shape(box, "#3a3a3a"),
-                   children=[ch(None, cap, frames=[1, 2]),
+                   children=stage_captions("l3Panel4Caption", caps) + [
                              ch("thing8", pickup("l3Pick8", 8, ITEMS[8]), -110, -30, frames=2)])
     if n == 6:
         caps = ["the puzzle box: shut", "the puzzle box: 1 of 4 lids open",
                 "the puzzle box: 2 of 4 lids open", "the puzzle box: 3 of 4 lids open",
                 "the puzzle box: open; two gears inside"]
-        cap = label("l3Panel6Caption", [-360, -180, 720, 40], caps[0], 20, captions=caps,
-                    frames=5)
         return sym("l3Panel6Content", cls="jhjuy_217", frames=5, shape=shape(box, "#3a3a3a"),
-                   children=[ch(None, cap, frames=[1, 5]),
+                   children=stage_captions("l3Panel6Caption", caps) + [
                              ch("zs", step("l3Step_panel6", "open the next lid"), -120, -110,
-                                frames=[1, 5]),
+                                frames=[1, 4]),
                              ch("thing9", pickup("l3Pick9", 9, ITEMS[9]), -240, -10, frames=5),
                              ch("thing10", pickup("l3Pick10", 10, ITEMS[10]), 20, -10,
                                 frames=5)])
     caps = ["the purse: shut", "the purse: open; a tent peg inside"]
-    cap = label("l3Panel7Caption", [-360, -180, 720, 40], caps[0], 20, captions=caps, frames=2)
     return sym("l3Panel7Content", cls="fgfgfrt_222", frames=2, shape=shape(box, "#3a3a3a"),
-               children=[ch(None, cap, frames=[1, 2]),
+               children=stage_captions("l3Panel7Caption", caps) + [
                          ch("zs", step("l3Step_panel7", "open the purse"), -120, -40, frames=1),
                          ch("thing18", pickup("l3Pick18", 18, ITEMS[18]), -110, -30, frames=2)])
 

@@ -9,7 +9,7 @@ namespace {
 
 // The plain pattern: frame 1 waits on `hitstobjM`; a run from frame 2 shows the run blocker
 // from `runFrom` to `runTo`; the done frame offers its pickups.
-struct PlaceSpec {
+struct PlaceStages {
   int target = 0;  // M of `hitstobjM`, also the use flag
   int done = 0;
   int runFrom = 2, runTo = 0;  // runTo 0: no played run
@@ -19,7 +19,7 @@ struct PlaceSpec {
 
 class Place : public Clip4 {
  public:
-  explicit Place(PlaceSpec s) : s_(std::move(s)) {}
+  explicit Place(PlaceStages s) : s_(std::move(s)) {}
   void construct() override {
     frame(1, [this] {
       stop();
@@ -38,7 +38,7 @@ class Place : public Clip4 {
   }
 
  private:
-  PlaceSpec s_;
+  PlaceStages s_;
 };
 
 // `place7`: item 36 goes in, 300 ms later it gives item 16.
@@ -204,7 +204,7 @@ class Holder12 : public Clip4 {
   }
 };
 
-void place(rt::Registry& reg, const char* cls, PlaceSpec s) {
+void place(rt::Registry& reg, const char* cls, PlaceStages s) {
   reg.add(cls, [s] { return std::make_shared<Place>(s); });
 }
 

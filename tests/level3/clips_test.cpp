@@ -138,6 +138,31 @@ TEST_F(Level3Clips, TheTicketBoxsLockOnItsOpenFrameHasNoLiveDials) {
   EXPECT_EQ(get("bgClip.baseImage.opener4.zs1 tappable"), "true") << "the lid, seen at factor 10";
 }
 
+TEST_F(Level3Clips, TheRideReachesBg4OnlyWhileTheTicketBoxIsOpen) {
+  struct {
+    bool open4, opener;  // the box's lock solved; a tap on its lid on this visit
+    const char* end;     // where the ride ends
+  } cases[] = {{false, true, "bg1"}, {true, false, "bg1"}, {true, true, "bg4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.open4) + std::to_string(c.opener));
+    restart();
+    level().use[8] = true;
+    level().open[4] = c.open4;
+    enter("bg2");
+    enter("bg1");
+    EXPECT_EQ(get("bgClip.baseImage.cup4 frame"), "1") << "the lid stays shut on a later visit";
+    // The lid stands just beside the ticket box's hit area, tappable unzoomed too.
+    if (c.opener) run("tap bgClip.baseImage.opener4.zs1");
+    EXPECT_EQ(get("@bgClip.open10"), c.open4 && c.opener ? "true" : "false");
+    run("tap bgClip.hit8\nwait 1000\ntap bgClip.baseImage.place8.zs1");
+    run("wait 2500");
+    EXPECT_EQ(run("scene"), c.end);
+    if (std::string(c.end) == "bg1") {
+      EXPECT_EQ(get("bgClip.baseImage.place8 frame"), "2");
+    }
+  }
+}
+
 struct BoardCase {
   const char* scene;
   int hit;

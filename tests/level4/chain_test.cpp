@@ -119,6 +119,19 @@ TEST_F(Level4Chain, ThreeBatRunsOnThreeBatsGiveThePrizeOnTheThird) {
   EXPECT_EQ(get("bgClip.baseImage.bat3.thing28 visible"), "false");
 }
 
+TEST_F(Level4Chain, TheThirdTokenPlayTakesTheBallFromWhereverTheTokensLeftIt) {
+  // The tokens before the ball, so that the tokens' removal moves the ball up a slot.
+  give({29, 34, 1});
+  level().use[51] = level().use[52] = true;
+  enter("bg6");
+  level().setStateFrame(29, 3);
+  playBat(3);
+  EXPECT_EQ(held(), "1");
+  EXPECT_EQ(level().slotObject(1), 1);
+  EXPECT_EQ(level().slotFree(2), 0);
+  EXPECT_EQ(get("bgClip.storagedevice.stobj1 x"), get("bgClip.storagedevice.pos1 x"));
+}
+
 TEST_F(Level4Chain, ABatRunCutShortIsCountedWhenTheBatIsBuiltAgain) {
   give({34, 29});
   level().use[51] = level().use[52] = true;  // bats 1 and 2 played, their runs cut short
@@ -212,6 +225,22 @@ TEST_F(Level4Chain, TheCupLocksOpenOnlyWithTheirConditionAndOnce) {
     EXPECT_EQ(get(std::string("bgClip.baseImage.") + c.cup + " frame"), "2");
     EXPECT_EQ(held(), c.flag == 5 ? "" : "5");
   }
+}
+
+TEST_F(Level4Chain, TheLetterTakenByItsLockWhileItsPanelIsOpenDoesNotComeBack) {
+  give({5, 8});
+  level().setStateFrame(5, 2);
+  enter("bg5");
+  run("wait 100");
+  std::string lock = "bgClip.baseImage.cup2.spp2";
+  run("tap " + lock + ".s1\ntap " + lock + ".s2\ntap " + lock + ".s2\ntap " + lock + ".s3\ntap " +
+      lock + ".s3\ntap " + lock + ".s3");
+  run("tap bgClip.storagedevice.stobj5\nwait 500");
+  EXPECT_EQ(held(), "8");
+  run("tap bgClip.panel5.close5\nwait 500");
+  EXPECT_EQ(get("bgClip.storagedevice.stobj5 visible"), "false");
+  EXPECT_EQ(held(), "8");
+  EXPECT_EQ(get("bgClip.storagedevice.stobj8 x"), get("bgClip.storagedevice.pos1 x"));
 }
 
 TEST_F(Level4Chain, TheOpenExitEndsTheLevelOnceAndOpensLevel5) {
