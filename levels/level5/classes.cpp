@@ -1,8 +1,15 @@
+#include "levels/level5/clips.hpp"
 #include "levels/level5/level5.hpp"
 
 namespace level5 {
 
-// Nothing yet: the strip's button 5 leads back to the strip until the level class is bound.
-void registerClasses(rt::Registry&) {}
+void registerClasses(rt::Registry& reg) {
+  reg.bind<Level5>("level5");
+  registerPassages(reg);
+  registerPanels(reg);
+  registerPlaces(reg);
+  registerEnding(reg);
+  registerBoards(reg);
+}
 
 }  // namespace level5
