@@ -97,6 +97,13 @@ def step(name, what, w=240, h=80):
                hand=True)
 
 
+def big(name, fill, line, caption, x0=0, w=1030, size=120):
+    """A step spot or pickup that is tapped unzoomed once its hit area is gone (an opened
+    holder of bg1): drawn over the whole view, so that at 1/factor its caption still reads."""
+    return sym(name, shape=shape([x0, 0, w, 380], fill, caption, size, line=line, lw=8),
+               hand=True)
+
+
 def state_box(box, captions, size=20):
     """The state line of a scene clip: a box whose caption says which stage each frame shows."""
     return shape(box, "#4a3a60", captions[0], size, line="#d8c8ff"), captions
@@ -405,8 +412,8 @@ def bg1():
                shape=shape([60, 80, 1030, 70], "#4a3a60", caps[0], 22, line="#d8c8ff"),
                captions=caps,
                children=[ch("spr1", spr1, 0, 0, frames=1),
-                         ch("zs1", step("l3Step_cup1", "go to the toy stall"), 450, 320,
-                            frames=2)])
+                         ch("zs1", big("l3Step_cup1", "#8a6a1a", "#ffe0a0", "tap: toy stall"),
+                            60, 160, frames=2)])
 
     # The cabinet (hit 3): cup2 takes item 13, then the swap board spr2, then item 12.
     spr2 = swap_board("l3Spr2", "spr2", 16, 4, 380, 180)
@@ -488,7 +495,9 @@ def bg1():
                shape=shape([60, 80, 1030, 70], "#4a3a60", caps[0], 22, line="#d8c8ff"),
                captions=caps,
                children=[ch("spr3", spr3, 0, 0, frames=1),
-                         ch("thing17", pickup("l3Pick17", 17, ITEMS[17]), 460, 300, frames=2)])
+                         ch("thing17", big("l3Pick17", "#3a8a3a", "#b0ffb0", "take: 17 lever",
+                                         -200, 1430, 150), 60,
+                            160, frames=2)])
 
     kids = [
         looked_at("place1", shelf, hit("bg1", 1)),
