@@ -10,7 +10,7 @@ namespace {
 
 // One target, a run from frame 2 covered from `coverFrom` to `coverTo` (0: no cover), and a done
 // frame with its pickups. `jumpFrom`, where set, skips the run on to `jumpTo`.
-struct RunSpec {
+struct RunStages {
   int target, coverFrom, coverTo, done;
   std::vector<int> gives;
   int jumpFrom = 0, jumpTo = 0;
@@ -18,7 +18,7 @@ struct RunSpec {
 
 class RunPlace : public Clip5 {
  public:
-  explicit RunPlace(RunSpec s) : s_(std::move(s)) {}
+  explicit RunPlace(RunStages s) : s_(std::move(s)) {}
   void construct() override {
     frame(1, [this] {
       stop();
@@ -37,7 +37,7 @@ class RunPlace : public Clip5 {
   }
 
  private:
-  RunSpec s_;
+  RunStages s_;
 };
 
 // Gives the crowbar back 300 ms after a step: the object shows again in its slot, wherever the
@@ -373,27 +373,30 @@ class DialDisplay : public Clip5 {
 }  // namespace
 
 void registerPlaces(rt::Registry& reg) {
-  reg.add("gth_1883", [] {
-    return std::make_shared<RunPlace>(RunSpec{4, 2, 19, 20, {13}, 5, 15});
-  });
-  reg.add("gvbhg_1900", [] { return std::make_shared<RunPlace>(RunSpec{10, 2, 49, 50, {4, 21}}); });
-  reg.add("hgj_1929", [] { return std::make_shared<RunPlace>(RunSpec{14, 0, 0, 10, {1}}); });
-  reg.add("hgjcopy_1932", [] { return std::make_shared<RunPlace>(RunSpec{15, 0, 0, 10, {24}}); });
-  reg.add("df_1938", [] { return std::make_shared<RunPlace>(RunSpec{16, 2, 34, 35, {22, 23}}); });
-  reg.add("dfcds_2017", [] { return std::make_shared<RunPlace>(RunSpec{17, 2, 19, 20, {}}); });
-  reg.add("cfdsr_2013", [] { return std::make_shared<RunPlace>(RunSpec{20, 0, 0, 8, {29}}); });
-  reg.add("fgvft_2030", [] { return std::make_shared<RunPlace>(RunSpec{21, 2, 24, 25, {}}); });
+  auto run = [&reg](const char* cls, RunStages stages) {
+    reg.add(cls, [stages] { return std::make_shared<RunPlace>(stages); });
+  };
+  // target, cover from / to, done frame, pickups, and the jump of place4's run
+  run("gth_1883", {4, 2, 19, 20, {13}, 5, 15});  // place4
+  run("gvbhg_1900", {10, 2, 49, 50, {4, 21}});   // place10
+  run("hgj_1929", {14, 0, 0, 10, {1}});          // place14
+  run("hgjcopy_1932", {15, 0, 0, 10, {24}});     // place15
+  run("df_1938", {16, 2, 34, 35, {22, 23}});     // place16
+  run("dfcds_2017", {17, 2, 19, 20, {}});        // place17
+  run("cfdsr_2013", {20, 0, 0, 8, {29}});        // place20
+  run("fgvft_2030", {21, 2, 24, 25, {}});        // place21
   reg.bind<LooseBoard>("gvbht_1984");
-  reg.add("gvbhtcopy_1990", [] { return std::make_shared<DoorLock>(6, 8, 12, "door1"); });
-  reg.add("ryruyi_1914", [] { return std::make_shared<DoorLock>(7, 9, 13, "door2"); });
+  reg.add("gvbhtcopy_1990",
+          [] { return std::make_shared<DoorLock>(6, 8, 12, "door1"); });                 // place6
+  reg.add("ryruyi_1914", [] { return std::make_shared<DoorLock>(7, 9, 13, "door2"); });  // place7
   reg.bind<CoinBox>("gvhbf_1951");
   reg.bind<CoinSlot>("fdf_1952");
   reg.bind<FuseBox>("fgbf_2007");
-  reg.add("gbnh_1917", [] { return std::make_shared<Booth>(22, 21, 15, false); });
-  reg.add("gbfd_1923", [] { return std::make_shared<Booth>(23, 22, 16, true); });
+  reg.add("gbnh_1917", [] { return std::make_shared<Booth>(22, 21, 15, false); });  // place22
+  reg.add("gbfd_1923", [] { return std::make_shared<Booth>(23, 22, 16, true); });   // place23
   reg.bind<Winch>("ghfg_2084");
-  reg.add("thytgyh_1935", [] { return std::make_shared<BoardHolder>(1, 0); });
-  reg.add("ghnbgh_2108", [] { return std::make_shared<BoardHolder>(2, 30); });
+  reg.add("thytgyh_1935", [] { return std::make_shared<BoardHolder>(1, 0); });  // cup1 of bg2
+  reg.add("ghnbgh_2108", [] { return std::make_shared<BoardHolder>(2, 30); });  // cup1 of bg6
   reg.bind<GemCup>("vfcvgdr_1956");
   reg.bind<CatchCup>("gbvfh_1905");
   reg.bind<Tarpaulin>("fvbgg_2047");
