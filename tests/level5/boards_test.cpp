@@ -171,6 +171,20 @@ TEST_F(Level5Puzzle, EachTapStepsALevelValueBehindTheCoverAndTheValuesOutliveThe
   EXPECT_EQ(get("bgClip.scsol5.s9 frame"), "1");
 }
 
+TEST_F(Level5Puzzle, APanelOpenedAndClosedWhileADialTurnsLeavesTheScreenCovered) {
+  give({6});
+  toPuzzle();
+  // Both within the half second a dial turns for.
+  run("tap bgClip.scsol5.s2\nwait 50\ntap bgClip.storagedevice.stobj6\nwait 200");
+  EXPECT_EQ(get("@bgClip.panelvar1"), "true");
+  run("tap bgClip.panel6.close6\nwait 0");
+  EXPECT_EQ(get("@bgClip.panelvar1"), "false");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
+  EXPECT_EQ(get("bgClip.scsol5.s1 tappable"), "false");
+  run("until bgClip.panel_stop_mc visible false 500\nwait 500");
+  EXPECT_EQ(get("bgClip.scsol5.s1 tappable"), "true");
+}
+
 TEST_F(Level5Puzzle, WithoutTheTicketATapChangesNoValueButIsStillTested) {
   toPuzzle();
   level().use[25] = false;
