@@ -6,14 +6,6 @@ namespace l2test {
 namespace {
 
 struct Level2Rules : Level2Game {
-  // Items handed over directly, as a scene clip without a pickup does.
-  void give(std::initializer_list<int> ids) {
-    for (int id : ids) {
-      level().addstorage(id);
-      level().move_inv();
-    }
-  }
-  void zoom(int hit) { run("tap bgClip.hit" + std::to_string(hit) + "\nwait 1000"); }
   void use(int item, const std::string& target) {
     run("tap bgClip.storagedevice.stobj" + std::to_string(item) + "\ntap bgClip.baseImage." +
         target);
