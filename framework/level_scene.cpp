@@ -113,7 +113,8 @@ void LevelScene::sceneEntry(std::initializer_list<ZoomSet*> sets) {
 }
 
 void LevelScene::startGame() {
-  setShown("panel_stop_mc", false);
+  // The runs of the scene just left have ended with it; a run that goes on stays covered.
+  lowerPanelStop();
   if (cfg_.hideStopOnEveryEntry || !gamestart) setShown("stop_mc", false);
   if (cfg_.scaleOnStart) {
     if (auto pic = baseImage()) {

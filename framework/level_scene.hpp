@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -227,6 +228,16 @@ class LevelScene : public rt::Clip {
   std::vector<PanelRule> panelRules;  // [1..panels]
   void interAdFun();
 
+  // ---- the cover of runs ----
+  // `panel_stop_mc` also covers the level while a run of a scene clip plays: it is shown while a
+  // run holds it or a panel is open. A panel opened or closed during a run leaves the run covered,
+  // and a run's end leaves an open panel covered. A holder that has left the stage holds nothing,
+  // so a run cut short by a scene change leaves no cover behind; one that is off the stage when
+  // it asks (a delay that outlived its scene) takes no hold.
+  void holdRunCover(const rt::ClipPtr& run);
+  void releaseRunCover(const rt::ClipPtr& run);
+  bool runCoverHeld() const;
+
   // Wiring that scene clips and panel contents do through the shell's `bgClip`: a drop target's
   // mouse-down to `hitobject`, a pickup's to `addstoragefunction`, a piece's to `addfunM`.
   void wireDropTarget(const rt::ClipPtr& target);
@@ -270,11 +281,14 @@ class LevelScene : public rt::Clip {
   void layoutPage(int page);
   void moveSlotTo(int k, double x, double y);
   void ignored(const std::string& why);
+  // Hides `panel_stop_mc`, unless a run still holds it.
+  void lowerPanelStop();
 
   LevelConfig cfg_;
   std::array<SlotState, kSlots + 1> slots_{};
   std::vector<ObjectState> objects_;
   int openPanel_ = 0;
+  std::vector<std::weak_ptr<rt::Clip>> coverHolders_;  // the runs holding `panel_stop_mc`
 };
 
 }  // namespace framework

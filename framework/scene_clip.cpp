@@ -49,7 +49,9 @@ void SceneClip::target(const std::string& name) { lv().wireDropTarget(child(name
 
 void SceneClip::stopMc(bool shown) { lv().setShown("stop_mc", shown); }
 
-void SceneClip::panelStopMc(bool shown) { lv().setShown("panel_stop_mc", shown); }
+void SceneClip::runCover(bool held) {
+  held ? lv().holdRunCover(self()) : lv().releaseRunCover(self());
+}
 
 void SceneClip::stepAfter(double ms, int frame) {
   stop();

@@ -26,9 +26,11 @@ class SceneClip : public rt::Clip {
   void piece(const std::string& name, int mechanism);
   // The drop target `name` (a child, `hitstobjM`), wired to the level's `hitobject`.
   void target(const std::string& name);
-  // The level's input blockers.
+  // The level's blocker of zooms and animations.
   void stopMc(bool shown);
-  void panelStopMc(bool shown);
+  // This clip's run holds the level's `panel_stop_mc` from here / no longer (LevelScene's cover
+  // of runs: a panel closed meanwhile does not uncover the run).
+  void runCover(bool held);
   // A delay chain: stop here, and `ms` later go to `frame` and stop there.
   void stepAfter(double ms, int frame);
   // A clip of the current scene picture by path, or nullptr (the scene may have changed).

@@ -45,7 +45,7 @@ void LevelScene::closePanel(int n) {
     if (auto o = s->ophide()) o->visible = false;
   runtime().tween(child("panel" + std::to_string(n)), 0.5, {{rt::Prop::X, -1037}, {rt::Prop::Y, 310}});
   dummy = nullptr;
-  setShown("panel_stop_mc", false);
+  lowerPanelStop();
   panelvar1 = false;
   openPanel_ = 0;
   const PanelRule& rule = panelRules[static_cast<std::size_t>(n)];
@@ -64,6 +64,37 @@ void LevelScene::closePanel(int n) {
     removeItem(n);
   }
   fillnull();
+}
+
+namespace {
+bool holds(const std::weak_ptr<rt::Clip>& holder) {
+  auto c = holder.lock();
+  return c && c->onStage();
+}
+}  // namespace
+
+void LevelScene::holdRunCover(const rt::ClipPtr& run) {
+  if (!run || !run->onStage()) return;
+  std::erase_if(coverHolders_, [](const std::weak_ptr<rt::Clip>& w) { return !holds(w); });
+  bool known = std::any_of(coverHolders_.begin(), coverHolders_.end(),
+                           [&](const std::weak_ptr<rt::Clip>& w) { return w.lock() == run; });
+  if (!known) coverHolders_.push_back(run);
+  setShown("panel_stop_mc", true);
+}
+
+void LevelScene::releaseRunCover(const rt::ClipPtr& run) {
+  std::erase_if(coverHolders_,
+                [&](const std::weak_ptr<rt::Clip>& w) { return !holds(w) || w.lock() == run; });
+  if (!panelvar1) lowerPanelStop();
+}
+
+bool LevelScene::runCoverHeld() const {
+  return std::any_of(coverHolders_.begin(), coverHolders_.end(), holds);
+}
+
+void LevelScene::lowerPanelStop() {
+  std::erase_if(coverHolders_, [](const std::weak_ptr<rt::Clip>& w) { return !holds(w); });
+  setShown("panel_stop_mc", !coverHolders_.empty());
 }
 
 void LevelScene::hitobject(rt::Event& e) {

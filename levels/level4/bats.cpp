@@ -23,9 +23,9 @@ class Bat : public Clip4 {
       restore();
     });
     // The run is covered: nothing may cut it short, nor put the ball or tokens on it meanwhile.
-    frame(3, [this] { runBlocker(true); });
+    frame(3, [this] { runCover(true); });
     frame(28, [this] {
-      runBlocker(false);
+      runCover(false);
       end(l4().countBatRun(k_));
     });
     frame(29, [this] { stop(); });
@@ -72,21 +72,23 @@ class RelayBox : public Clip4 {
   }
 };
 
-// A relay `bwN` of `place27`: its run (2 to 33) hands over to the next on frame 33; the last
-// opens `place29` and rests its box on frame 3.
+// A relay `bwN` of `place27`: its run (2 to 33) hands over to the next on frame 33, which covers
+// the level from then on; the last opens `place29` and rests its box on frame 3.
 class Relay : public Clip4 {
  public:
   explicit Relay(int n) : n_(n) {}
   void construct() override {
     frame(1, [this] { stop(); });
-    frame(2, [this] { runBlocker(true); });
+    frame(2, [this] { runCover(true); });
     frame(33, [this] {
       if (n_ < 4) {
         if (auto box = parent())
           if (auto next = box->find("bw" + std::to_string(n_ + 1))) next->gotoAndPlay(2);
+        // The next relay holds the cover from its first frame on, so the chain stays covered.
+        runCover(false);
         return;
       }
-      runBlocker(false);
+      runCover(false);
       stop();
       if (auto p = inScene("place29")) p->gotoAndPlay(2);
       if (auto box = parent()) box->gotoAndStop(3);
@@ -106,21 +108,21 @@ class Hatch : public Clip4 {
       stop();
       if (lv().use[28]) gotoAndStop(36);
     });
-    frame(2, [this] { runBlocker(true); });
+    frame(2, [this] { runCover(true); });
     frame(14, [this] { gotoAndPlay(26); });
-    frame(35, [this] { runBlocker(false); });
+    frame(35, [this] { runCover(false); });
     frame(36, [this] {
       stop();
       pickup("thing20", 20);
       stepSpot("zs1", [this] { gotoAndPlay(currentFrame() + 1); });
     });
     frame(37, [this] {
-      runBlocker(true);
+      runCover(true);
       hideTaken();
     });
     frame(51, [this] { hideTaken(); });
     frame(66, [this] {
-      runBlocker(false);
+      runCover(false);
       stop();
       lv().goScene("bg5");
     });

@@ -25,9 +25,9 @@ class Socket : public Clip4 {
       // A run cut short still hands item 20 back for the next socket.
       if (!allSockets(l4())) giveBack(20);
     });
-    frame(2, [this] { runBlocker(true); });
+    frame(2, [this] { runCover(true); });
     frame(34, [this] {
-      runBlocker(false);
+      runCover(false);
       if (!allSockets(l4())) giveBack(20);
     });
     frame(35, [this] {
@@ -74,7 +74,7 @@ class StampStation : public Clip4 {
       giveBack(8);
     });
     frame(2, [this] {
-      runBlocker(true);
+      runCover(true);
       showCard();
     });
     if (refresh_ > 0) frame(refresh_, [this] { showCard(); });
@@ -83,7 +83,7 @@ class StampStation : public Clip4 {
       showCard();
     });
     frame(22, [this] {
-      runBlocker(false);
+      runCover(false);
       giveBack(8);
     });
     frame(23, [this] {
@@ -118,11 +118,11 @@ class Exit : public Clip4 {
       target("hitstobj35");
       if (lv().use[35]) gotoAndStop(85);
     });
-    frame(39, [this] { runBlocker(true); });
-    frame(54, [this] { runBlocker(false); });
+    frame(39, [this] { runCover(true); });
+    frame(54, [this] { runCover(false); });
     frame(55, [this] { gotoAndStop(38); });
-    frame(56, [this] { runBlocker(true); });
-    frame(84, [this] { runBlocker(false); });
+    frame(56, [this] { runCover(true); });
+    frame(84, [this] { runCover(false); });
     frame(85, [this] {
       stop();
       // The step answers on the open frame only: a second tap never ends the level again.
@@ -132,7 +132,7 @@ class Exit : public Clip4 {
     });
     frame(86, [this] {
       stop();
-      runBlocker(true);
+      runCover(true);
       lv().exitStep();
     });
   }

@@ -20,7 +20,6 @@ class Clip4 : public framework::SceneClip {
     if (!l) throw std::runtime_error(path() + " is not in level 4");
     return *l;
   }
-  void runBlocker(bool shown) { l4().runBlocker(shown); }
   // Shows item N's object again after a run that hid it, only while the item still holds its
   // slot (one that left the strip meanwhile must not come back as a ghost).
   void giveBack(int id) {

@@ -94,11 +94,6 @@ void Level4::makeZoomSets() {
 
 void Level4::construct() {
   // Frame 1 has no script: a new level shows it for one tick and runs on to "bg1".
-  auto entry = [this](std::initializer_list<framework::ZoomSet*> sets) {
-    sceneEntry(sets);
-    // A run cut short by a scene change must not leave its blocker up.
-    runBlocker(false);
-  };
   auto wireBack = [this](const char* button, const char* key, const char* to) {
     rt::ClipPtr b = child(button);
     b->visible = true;
@@ -107,22 +102,22 @@ void Level4::construct() {
     b->on(rt::EventType::MouseDown, rt::ListenerKey(this, key),
           [this, label](rt::Event&) { goScene(label); });
   };
-  frame(2, [this, entry] {
-    entry({&shitfunk});
+  frame(2, [this] {
+    sceneEntry({&shitfunk});
     wirePageButtons();
   });
-  frame(3, [this, entry] { entry({&phitfun}); });
-  frame(4, [entry, wireBack] {
-    entry({});
+  frame(3, [this] { sceneEntry({&phitfun}); });
+  frame(4, [this, wireBack] {
+    sceneEntry({});
     wireBack("vback_btn", "vbackfunr", "bg2");
   });
-  frame(5, [this, entry] { entry({&hitfunk}); });
-  frame(6, [entry, wireBack] {
-    entry({});
+  frame(5, [this] { sceneEntry({&hitfunk}); });
+  frame(6, [this, wireBack] {
+    sceneEntry({});
     wireBack("vback_btns", "vbackfuns", "bg4");
     wireBack("hhk", "hhkfuns", "bg6");
   });
-  frame(7, [this, entry] { entry({&hitfunkj}); });
+  frame(7, [this] { sceneEntry({&hitfunkj}); });
 }
 
 void Level4::describe(rt::MemberTable& m) {

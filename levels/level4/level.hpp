@@ -15,9 +15,6 @@ class Level4 : public framework::LevelScene {
 
   // Called by the dial board `spp2`: item 5 leaves the strip, once.
   void freefunction1();
-  // The level's blocker of scene clip runs. It is not `panel_stop_mc`: a panel opened and closed
-  // during a run must not lift the run's blocker, nor a run's end the panel's.
-  void runBlocker(bool shown) { setShown("run_stop_mc", shown); }
   // A bat's run has reached its end (frame 28) or is counted on the bat's rebuild because it was
   // cut short: `ballid` is raised once per bat. Returns whether this run was the third.
   bool countBatRun(int bat);

@@ -725,10 +725,7 @@ def level():
              child("hhk", sym("l4Hhk", shape={"kind": "round", "box": [0, 0, 80, 465], "fill": "#8a6a1a",
                                               "line": "#ffe0a0", "lineWidth": 2, "caption": "bat tent ▶",
                                               "captionSize": 14}, hand=True), 1060, 65, frames=6)]
-    kids += [child("run_stop_mc", sym("l4RunStop", shape={"kind": "rect", "box": [0, 0, 1147, PIC_H],
-                                                          "fill": "#000000", "alpha": 0.2}),
-                   0, 0, frames=[1, 7], visible=False),
-             child("panel_stop_mc", sym("l4PanelStop", shape={"kind": "rect", "box": [0, 0, 1147, PIC_H],
+    kids += [child("panel_stop_mc", sym("l4PanelStop", shape={"kind": "rect", "box": [0, 0, 1147, PIC_H],
                                                               "fill": "#000000", "alpha": 0.55}),
                    0, 0, frames=[1, 7], visible=False),
              child("storagedevice", strip(), 0, 545, frames=[1, 7]),
@@ -774,8 +771,8 @@ HEADER_LEVEL = """\
 // - Every drop target, step spot and pickup stands only on the frames of its clip that wire it
 //   (a bat takes the ball on frame 1 and the tokens on frame 2 only; the exit's step spot is on
 //   its open frame only).
-// - `run_stop_mc` covers the scene during the runs of scene clips; it is not `panel_stop_mc`, so
-//   a panel opened or closed meanwhile never lifts it.
+// - `panel_stop_mc` covers the scene behind an open panel and during the runs of scene clips; a
+//   panel opened or closed during a run leaves it up until the run ends.
 // - The relay box `place27` and the hatch `place29` are tapped without zooming (the crank is
 //   taken only while bg4 is not zoomed); the clue of panel 4's keys is bg4's hit area 7, the
 //   combination of both cups stands in item 5's letter and on bg6's pole.

@@ -7,7 +7,7 @@ namespace level4 {
 
 namespace {
 
-// The plain pattern: frame 1 waits on `hitstobjM`; a run from frame 2 shows the run blocker
+// The plain pattern: frame 1 waits on `hitstobjM`; a run from frame 2 holds the cover of runs
 // from `runFrom` to `runTo`; the done frame offers its pickups.
 struct PlaceStages {
   int target = 0;  // M of `hitstobjM`, also the use flag
@@ -27,8 +27,8 @@ class Place : public Clip4 {
       if (lv().use[s_.target]) gotoAndStop(s_.done);
     });
     if (s_.runTo > 0) {
-      frame(s_.runFrom, [this] { runBlocker(true); });
-      frame(s_.runTo, [this] { runBlocker(false); });
+      frame(s_.runFrom, [this] { runCover(true); });
+      frame(s_.runTo, [this] { runCover(false); });
     }
     if (s_.jumpAt > 0) frame(s_.jumpAt, [this] { gotoAndPlay(s_.jumpTo); });
     frame(s_.done, [this] {
@@ -93,8 +93,8 @@ class Place11 : public Clip4 {
       target("hitstobj11");
       if (lv().use[11]) gotoAndStop(37);
     });
-    frame(21, [this] { runBlocker(true); });
-    frame(36, [this] { runBlocker(false); });
+    frame(21, [this] { runCover(true); });
+    frame(36, [this] { runCover(false); });
     frame(37, [this] {
       stop();
       pickup("thing30", 30);
@@ -133,15 +133,15 @@ class Place26 : public Clip4 {
       target("hitstobj26");
       if (lv().use[26]) gotoAndStop(21);
     });
-    frame(2, [this] { runBlocker(true); });
-    frame(20, [this] { runBlocker(false); });
+    frame(2, [this] { runCover(true); });
+    frame(20, [this] { runCover(false); });
     frame(21, [this] {
       stop();
       target("hitstobj40");
       if (lv().use[40]) gotoAndStop(42);
     });
-    frame(22, [this] { runBlocker(true); });
-    frame(41, [this] { runBlocker(false); });
+    frame(22, [this] { runCover(true); });
+    frame(41, [this] { runCover(false); });
     frame(42, [this] {
       stop();
       pickup("thing15", 15);

@@ -142,18 +142,17 @@ class Scsol5 : public framework::DialBoard {
       return as5(l).pa.at(static_cast<std::size_t>(k));
     };
     c.canTurn = [](LevelScene& l) { return static_cast<bool>(l.use[25]); };
-    c.onTurn = [self](LevelScene& l) { as5(l).holdCover(self->self()); };
+    c.onTurn = [self](LevelScene& l) { l.holdRunCover(self->self()); };
     c.testMs = 500;
-    c.beforeTest = [self](LevelScene& l) { as5(l).releaseCover(self->self()); };
+    c.beforeTest = [self](LevelScene& l) { l.releaseRunCover(self->self()); };
     c.staysLive = true;
-    c.atOnce = [self](LevelScene& l) {
-      if (self->onStage()) as5(l).holdCover(self->self());
-    };
+    // A hold asked for after the screen was left takes none.
+    c.atOnce = [self](LevelScene& l) { l.holdRunCover(self->self()); };
     c.effectMs = 600;
     // The puzzle is solved for good; the way back to the boathouse only from the puzzle screen.
     c.effect = [](LevelScene& l) { l.open[3] = true; };
     c.whileShown = [self](LevelScene& l) {
-      as5(l).releaseCover(self->self());
+      l.releaseRunCover(self->self());
       l.goScene("bg5");
     };
     return c;

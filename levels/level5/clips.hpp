@@ -19,13 +19,6 @@ class Clip5 : public framework::SceneClip {
     if (!l) throw std::runtime_error(path() + " is not in level 5");
     return *l;
   }
-  // This clip's run holds `panel_stop_mc` from here / no longer.
-  void runCover(bool held) {
-    if (held)
-      l5().holdCover(self());
-    else
-      l5().releaseCover(self());
-  }
   // A mouse-down step spot (the doors and passages answer to mouse-down, not click).
   void pressSpot(const std::string& name, std::function<void()> step);
   // `ms` from now, `fn` runs only while this clip is still shown: a delay never acts on the clip

@@ -1,8 +1,6 @@
-// Level 5's scenes: what each frame wires, the zoom sets, the scripted zoom-outs, the removals of
-// items 1 and 3, and the cover that scene clips hold during their runs.
+// Level 5's scenes: what each frame wires, the zoom sets, the scripted zoom-outs and the removals
+// of items 1 and 3.
 #include "levels/level5/level.hpp"
-
-#include <algorithm>
 
 namespace level5 {
 
@@ -152,35 +150,6 @@ bool Level5::mayRowAcross() const {
   if (!held(10)) return false;
   auto obj = storagedevice()->find("stobj10");
   return obj && obj->visible;
-}
-
-// ---- the cover of runs ----
-
-bool Level5::coverHeld() const {
-  return std::any_of(coverHolders_.begin(), coverHolders_.end(),
-                     [](const std::weak_ptr<rt::Clip>& w) {
-                       auto c = w.lock();
-                       return c && c->onStage();
-                     });
-}
-
-void Level5::holdCover(const rt::ClipPtr& run) {
-  std::erase_if(coverHolders_, [](const std::weak_ptr<rt::Clip>& w) {
-    auto c = w.lock();
-    return !c || !c->onStage();
-  });
-  bool known = std::any_of(coverHolders_.begin(), coverHolders_.end(),
-                           [&](const std::weak_ptr<rt::Clip>& w) { return w.lock() == run; });
-  if (!known) coverHolders_.push_back(run);
-  setShown("panel_stop_mc", true);
-}
-
-void Level5::releaseCover(const rt::ClipPtr& run) {
-  std::erase_if(coverHolders_, [&](const std::weak_ptr<rt::Clip>& w) {
-    auto c = w.lock();
-    return !c || c == run || !c->onStage();
-  });
-  if (!panelvar1 && !coverHeld()) setShown("panel_stop_mc", false);
 }
 
 }  // namespace level5

@@ -2,7 +2,6 @@
 // The level object of level 5: six scenes "bg1" to "bg6" and the puzzle screen "bg7", six zoom
 // sets, 31 items and their 31 use rules, six detail panels, the nine dial values of the puzzle
 // screen, and the end that leads to the congratulation page.
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -31,13 +30,6 @@ class Level5 : public framework::LevelScene {
   // so it is entered only with item 10 in the strip and not lent out to a place clip.
   bool mayRowAcross() const;
 
-  // `panel_stop_mc` held by a scene clip's run. A panel opened or closed meanwhile leaves it shown;
-  // the run's end hides it unless a panel is open or another run still holds it. A holder that
-  // has left the stage (its scene was left) holds nothing.
-  void holdCover(const rt::ClipPtr& run);
-  void releaseCover(const rt::ClipPtr& run);
-  bool coverHeld() const;
-
   std::vector<int> pa;  // the nine dial values of the puzzle screen, [1..9], each 1 to 4
 
   framework::ZoomSet shitfunk, phitfun, phitfunk, hitfunk, phitfunp, hitfunkj;
@@ -48,8 +40,6 @@ class Level5 : public framework::LevelScene {
   // Item 31 on one of the water gate's four targets.
   void oilLock(int k);
   rt::ClipPtr scene(std::string_view path) const;  // a clip of the scene picture, or nullptr
-
-  std::vector<std::weak_ptr<rt::Clip>> coverHolders_;
 };
 
 }  // namespace level5

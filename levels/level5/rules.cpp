@@ -209,16 +209,12 @@ void Level5::makeRules() {
 }
 
 void Level5::makePanelRules() {
-  // A panel closed while a scene clip's run holds the cover leaves the run covered.
-  auto keepCover = [this] {
-    if (coverHeld()) setShown("panel_stop_mc", true);
-  };
-  panelRules[1] = {{}, 0, keepCover};
-  panelRules[2] = {[this] { return static_cast<bool>(th[7]); }, 1, keepCover};
-  panelRules[3] = {{}, 0, keepCover};
-  panelRules[4] = {[this] { return static_cast<bool>(th[10]); }, 2, keepCover};
-  panelRules[5] = {[this] { return th[8] && th[2]; }, 3, keepCover};
-  panelRules[6] = {[this] { return static_cast<bool>(th[3]); }, 4, keepCover};
+  panelRules[1] = {{}, 0, {}};
+  panelRules[2] = {[this] { return static_cast<bool>(th[7]); }, 1, {}};
+  panelRules[3] = {{}, 0, {}};
+  panelRules[4] = {[this] { return static_cast<bool>(th[10]); }, 2, {}};
+  panelRules[5] = {[this] { return th[8] && th[2]; }, 3, {}};
+  panelRules[6] = {[this] { return static_cast<bool>(th[3]); }, 4, {}};
 }
 
 }  // namespace level5

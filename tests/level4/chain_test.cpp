@@ -24,14 +24,14 @@ TEST_F(Level4Chain, AStampStationStampsTheCardDuringItsRunAndGivesItBack) {
   zoom(12);
   use(8, "baseImage.place18.hitstobj18");
   EXPECT_EQ(get("bgClip.storagedevice.stobj8 visible"), "false");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "true");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
   EXPECT_EQ(get("bgClip.baseImage.place18.kn frame"), "1");
   run("until bgClip.baseImage.place18 frame 18 1000");
   EXPECT_EQ(get("bgClip.storagedevice.stobj8.obj8 frame"), "2");
   EXPECT_EQ(get("bgClip.baseImage.place18.kn frame"), "2");
   run("until bgClip.baseImage.place18 frame 23 1000");
   EXPECT_EQ(get("bgClip.storagedevice.stobj8 visible"), "true");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "false");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "false");
   EXPECT_EQ(get("bgClip.baseImage.place18.thing31 tappable"), "true");
 }
 
@@ -62,7 +62,7 @@ TEST_F(Level4Chain, RunsCutShortByASceneChangeStillHandBackAndCount) {
     use(c.item, std::string("baseImage.") + c.target);
     run("wait 200");
     enter("bg1");  // as a scene change in the middle of the run
-    EXPECT_EQ(get("bgClip.run_stop_mc visible"), "false");
+    EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "false");
     enter(c.scene);
     EXPECT_EQ(get(std::string("bgClip.baseImage.") + c.clip + " frame"), std::to_string(c.done));
     c.check(*this);
@@ -77,13 +77,14 @@ TEST_F(Level4Chain, APanelOpenedAndClosedDuringARunLeavesTheRunCovered) {
   run("tap bgClip.storagedevice.stobj1\nwait 500");
   EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
   run("tap bgClip.panel1.close1\nwait 100");
-  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "false");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "true");
-  EXPECT_NE(reply("tap bgClip.pback_btn").rfind("ok", 0), 0u) << "the back button is covered";
-  // A panel open when a run ends stays covered behind.
-  run("tap bgClip.storagedevice.stobj1\nuntil bgClip.baseImage.place13 frame 35 2000");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "false");
   EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
+  EXPECT_NE(reply("tap bgClip.pback_btn").rfind("ok", 0), 0u) << "the back button is covered";
+  // A panel open when a run ends stays covered behind, until it is closed.
+  run("tap bgClip.storagedevice.stobj1\nuntil bgClip.baseImage.place13 frame 35 2000");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
+  EXPECT_NE(reply("tap bgClip.pback_btn").rfind("ok", 0), 0u) << "the back button is covered";
+  run("tap bgClip.panel1.close1\nwait 100");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "false");
 }
 
 TEST_F(Level4Chain, ThreeBatRunsOnThreeBatsGiveThePrizeOnTheThird) {
@@ -92,7 +93,7 @@ TEST_F(Level4Chain, ThreeBatRunsOnThreeBatsGiveThePrizeOnTheThird) {
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     playBat(k);
-    EXPECT_EQ(get("bgClip.run_stop_mc visible"), "true");
+    EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
     EXPECT_EQ(get("bgClip.storagedevice.stobj29.obj29 frame"), std::to_string(k + 1));
     if (k == 3) {
       EXPECT_EQ(held(), "") << "the third play takes the tokens and the ball";
@@ -100,7 +101,7 @@ TEST_F(Level4Chain, ThreeBatRunsOnThreeBatsGiveThePrizeOnTheThird) {
     run("until bgClip.baseImage.bat" + std::to_string(k) + " frame " + (k == 3 ? "30" : "29") +
         " 2000");
     EXPECT_EQ(get("@bgClip.ballid"), std::to_string(k));
-    EXPECT_EQ(get("bgClip.run_stop_mc visible"), "false");
+    EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "false");
     if (k < 3) {
       EXPECT_EQ(held(), "34 29");
       EXPECT_EQ(get("bgClip.storagedevice.stobj34 visible"), "true");
@@ -172,18 +173,18 @@ TEST_F(Level4Chain, TheRelaysRunOneAfterAnotherCoveredAndOpenTheHatch) {
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
     run("until bgClip.baseImage.place27.bw" + std::to_string(n) + " frame 20 2000");
-    EXPECT_EQ(get("bgClip.run_stop_mc visible"), "true");
+    EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
   }
   run("until bgClip.baseImage.place27 frame 3 2000");
   EXPECT_EQ(get("bgClip.baseImage.place29 playing"), "true");
   run("until bgClip.baseImage.place29 frame 36 2000");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "false");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "false");
   run("tap bgClip.baseImage.place29.thing20");
   EXPECT_EQ(held(), "9 20");
   run("tap bgClip.baseImage.place29.zs1");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "true");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
   run("until scene bg5 2000");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "false");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "false");
 }
 
 TEST_F(Level4Chain, TheCupLocksOpenOnlyWithTheirConditionAndOnce) {
@@ -250,7 +251,7 @@ TEST_F(Level4Chain, TheOpenExitEndsTheLevelOnceAndOpensLevel5) {
   run("tap bgClip.baseImage.place35.zs1");
   EXPECT_EQ(get("bgClip.baseImage.place35 frame"), "86");
   EXPECT_EQ(get("options visible"), "false");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "true");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
   EXPECT_NE(reply("tap bgClip.baseImage.place35.zs1").rfind("ok", 0), 0u);
   run("wait 400");
   EXPECT_EQ(get("@selectCnt"), "5");

@@ -98,7 +98,6 @@ TEST_F(Level4Navigation, ThePassagesLeadOnOnlyWhenTheirWayIsOpen) {
     run(std::string("until scene ") + c.to + " 3000");
     EXPECT_EQ(get("bgClip.stop_mc visible"), "false");
     EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "false");
-    EXPECT_EQ(get("bgClip.run_stop_mc visible"), "false");
   }
 }
 

@@ -124,9 +124,9 @@ TEST_F(Level4Rules, TheStampCardIsTurnedAwayAtTheExitOnlyWithoutAStamp) {
   run(kExitWaits);
   use(8, "baseImage.place35.hitstobj35");
   EXPECT_EQ(get("bgClip.baseImage.place35 frame"), "39");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "true");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
   run("until bgClip.baseImage.place35 frame 38 1000");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "false");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "false");
   EXPECT_EQ(held(), "8");
   level().setStateFrame(8, 2);
   use(8, "baseImage.place35.hitstobj35");
@@ -229,10 +229,10 @@ TEST_F(Level4Rules, ASocketHidesItem20ForItsRunAndGivesItBack) {
   zoom(9);
   use(20, "baseImage.place13.hitstobj13");
   EXPECT_EQ(get("bgClip.storagedevice.stobj20 visible"), "false");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "true");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "true");
   run("until bgClip.baseImage.place13 frame 34 2000");
   EXPECT_EQ(get("bgClip.storagedevice.stobj20 visible"), "true");
-  EXPECT_EQ(get("bgClip.run_stop_mc visible"), "false");
+  EXPECT_EQ(get("bgClip.panel_stop_mc visible"), "false");
   EXPECT_EQ(held(), "20");
   run("wait 34");
   EXPECT_EQ(get("bgClip.baseImage.place13.thing22 tappable"), "true");
