@@ -150,8 +150,6 @@ void Level3::construct() {
   frame(1, [] {});
   frame(2, [this] {
     sceneEntry({&shitfunk});
-    // The second run repeats only what every run does.
-    after(0, [this] { startGame(); });
     wirePageButtons();
     shitfunk.factor = 3;
     shitfunk.restoreHits();
