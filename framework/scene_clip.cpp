@@ -24,6 +24,16 @@ void SceneClip::stepSpot(const std::string& name, std::function<void()> step) {
   spot->on(rt::EventType::Click, key, [step = std::move(step)](rt::Event&) { step(); });
 }
 
+void SceneClip::openingSpot(const std::string& name, int n, int frame, std::function<void()> also) {
+  stop();
+  stepSpot(name, [this, n, frame, also = std::move(also)] {
+    lv().open[n] = true;
+    if (also) also();
+    gotoAndStop(frame);
+  });
+  if (lv().open[n]) gotoAndStop(frame);
+}
+
 void SceneClip::pickup(const std::string& name, int n) {
   rt::ClipPtr thing = child(name);
   LevelScene& l = lv();
@@ -46,6 +56,12 @@ void SceneClip::piece(const std::string& name, int mechanism) {
 }
 
 void SceneClip::target(const std::string& name) { lv().wireDropTarget(child(name)); }
+
+void SceneClip::targetUntil(const std::string& name, int used, int frame) {
+  stop();
+  target(name);
+  if (lv().use[used]) gotoAndStop(frame);
+}
 
 void SceneClip::stopMc(bool shown) { lv().setShown("stop_mc", shown); }
 

@@ -18,6 +18,8 @@ class SceneClip : public rt::Clip {
   // The step spot `name` (a child): hand cursor, and a click runs `step`. Wiring it again
   // replaces the step, so a tap answers with the step of the frame that wired it last.
   void stepSpot(const std::string& name, std::function<void()> step);
+  // Stop with the step spot `name` (sets `open[n]`, runs `also`, goes to `frame`); restored.
+  void openingSpot(const std::string& name, int n, int frame, std::function<void()> also = {});
   // The pickup `name` (a child, `thingN`): hidden once `thN` is set, else wired to the level's
   // `addstoragefunction`.
   void pickup(const std::string& name, int n);
@@ -26,6 +28,8 @@ class SceneClip : public rt::Clip {
   void piece(const std::string& name, int mechanism);
   // The drop target `name` (a child, `hitstobjM`), wired to the level's `hitobject`.
   void target(const std::string& name);
+  // Stop here with the drop target `name` wired, and go on to `frame` once `use[used]` is set.
+  void targetUntil(const std::string& name, int used, int frame);
   // The level's blocker of zooms and animations.
   void stopMc(bool shown);
   // This clip's run holds the level's `panel_stop_mc` from here / no longer (LevelScene's cover

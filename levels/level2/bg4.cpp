@@ -28,11 +28,7 @@ class Item14Spot : public Clip2 {
  public:
   Item14Spot(int useFlag, int rest, int give) : use_(useFlag), rest_(rest), give_(give) {}
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj" + std::to_string(use_));
-      if (lv().use[use_]) gotoAndStop(rest_);
-    });
+    frame(1, [this] { targetUntil("hitstobj" + std::to_string(use_), use_, rest_); });
     frame(2, [this] { stopMc(true); });
     frame(rest_ - 1, [this] {
       stopMc(false);
@@ -58,11 +54,7 @@ class Item14Spot : public Clip2 {
 class Place14 : public Clip2 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj14");
-      if (lv().use[14]) gotoAndStop(46);
-    });
+    frame(1, [this] { targetUntil("hitstobj14", 14, 46); });
     frame(2, [this] { stopMc(true); });
     frame(44, [this] { Item14Spot::giveBack14(lv()); });
     frame(45, [this] { stopMc(false); });
@@ -81,19 +73,8 @@ class Place14 : public Clip2 {
 class Box : public Clip2 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      stepSpot("zs1", [this] {
-        lv().open[9] = true;
-        gotoAndStop(2);
-      });
-      if (lv().open[9]) gotoAndStop(2);
-    });
-    frame(2, [this] {
-      stop();
-      target("hitstobj15");
-      if (lv().use[15]) gotoAndStop(4);
-    });
+    frame(1, [this] { openingSpot("zs1", 9, 2); });
+    frame(2, [this] { targetUntil("hitstobj15", 15, 4); });
     frame(3, [this] { stepAfter(300, 4); });
     frame(4, [this] {
       stop();
@@ -126,11 +107,7 @@ class Gift12 : public Clip2 {
 class CoinSlot : public Clip2 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj21");
-      if (lv().use[21]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj21", 21, 2); });
     frame(2, [this] { stop(); });
   }
 };
@@ -151,11 +128,7 @@ class Run : public Clip2 {
  public:
   Run(int target, int rest, int give) : target_(target), rest_(rest), give_(give) {}
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj" + std::to_string(target_));
-      if (lv().use[target_]) gotoAndStop(rest_);
-    });
+    frame(1, [this] { targetUntil("hitstobj" + std::to_string(target_), target_, rest_); });
     frame(2, [this] { stopMc(true); });
     frame(rest_ - 1, [this] { stopMc(false); });
     frame(rest_, [this] {
@@ -172,11 +145,7 @@ class Run : public Clip2 {
 class TeaPress : public Clip2 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj22");
-      if (lv().use[22]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj22", 22, 2); });
     frame(2, [this] {
       stop();
       stepSpot("zs1", [this] {
@@ -198,11 +167,7 @@ class TeaPress : public Clip2 {
 class Cup : public Clip2 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj19");
-      if (lv().use[19]) gotoAndStop(65);
-    });
+    frame(1, [this] { targetUntil("hitstobj19", 19, 65); });
     frame(2, [this] { stopMc(true); });
     frame(64, [this] { stopMc(false); });
     frame(65, [this] {
@@ -240,11 +205,7 @@ class Item16Clip : public Clip2 {
 class Toy : public Clip2 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj20");
-      if (lv().use[20]) gotoAndStop(3);
-    });
+    frame(1, [this] { targetUntil("hitstobj20", 20, 3); });
     frame(2, [this] {
       stop();
       stepAfter(300, 3);

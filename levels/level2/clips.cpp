@@ -52,11 +52,7 @@ class Bg2Picture : public Clip2 {
 class Curtain : public Clip2 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj7");
-      if (lv().use[7]) gotoAndStop(56);
-    });
+    frame(1, [this] { targetUntil("hitstobj7", 7, 56); });
     frame(55, [this] { stopMc(false); });
     frame(56, [this] { stop(); });
   }
@@ -89,11 +85,7 @@ class BoothMan : public Clip2 {
     const int next[] = {3, 5, 7, 10};
     for (int i = 0; i < 4; ++i) {
       int f = stages[i], t = 8 + i, to = next[i];
-      frame(f, [this, t, to] {
-        stop();
-        target("hitstobj" + std::to_string(t));
-        if (lv().use[t]) gotoAndStop(to);
-      });
+      frame(f, [this, t, to] { targetUntil("hitstobj" + std::to_string(t), t, to); });
     }
     frame(2, [this] { stepAfter(300, 3); });
     frame(4, [this] { stepAfter(300, 5); });
@@ -123,11 +115,7 @@ class Box1 : public Clip2 {
 class DoorLock : public Clip2 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj12");
-      if (lv().use[12]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj12", 12, 2); });
     frame(2, [this] {
       stop();
       stepSpot("zs1", [this] {

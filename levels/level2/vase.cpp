@@ -10,16 +10,8 @@ namespace {
 class Machine : public Clip2 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj1");
-      if (lv().use[1]) gotoAndStop(2);
-    });
-    frame(2, [this] {
-      stop();
-      target("hitstobj2");
-      if (lv().use[2]) gotoAndStop(6);
-    });
+    frame(1, [this] { targetUntil("hitstobj1", 1, 2); });
+    frame(2, [this] { targetUntil("hitstobj2", 2, 6); });
     frame(3, [this] {
       stopMc(true);
       stepAfter(300, 4);

@@ -136,11 +136,7 @@ class Opener4 : public Clip3 {
 class Ride : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj8");
-      if (lv().use[8]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj8", 8, 2); });
     frame(2, [this] {
       stop();
       stepSpot("zs1", [this] { gotoAndPlay(3); });
@@ -168,11 +164,7 @@ class Ride : public Clip3 {
 class Place9 : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj9");
-      if (lv().use[9]) gotoAndStop(5);
-    });
+    frame(1, [this] { targetUntil("hitstobj9", 9, 5); });
     frame(2, [this] {
       stopMc(true);
       chain(300, 3);
@@ -212,11 +204,7 @@ class Door2Bg1 : public Clip3 {
 class Place10 : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj10");
-      if (lv().use[10]) gotoAndStop(3);
-    });
+    frame(1, [this] { targetUntil("hitstobj10", 10, 3); });
     frame(2, [this] { chain(300, 3); });
     frame(3, [this] {
       stop();

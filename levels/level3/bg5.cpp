@@ -24,11 +24,7 @@ class Bg5Picture : public Clip3 {
 class Place23 : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj23");
-      if (lv().use[23]) gotoAndStop(7);
-    });
+    frame(1, [this] { targetUntil("hitstobj23", 23, 7); });
     frame(2, [this] {
       stopMc(true);
       chain(300, 3);
@@ -80,11 +76,7 @@ class Place23 : public Clip3 {
 class Place24 : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj24");
-      if (lv().use[24]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj24", 24, 2); });
     frame(2, [this] {
       stop();
       stepSpot("zs1", [this] {
@@ -109,11 +101,7 @@ class HolePlace : public Clip3 {
  public:
   explicit HolePlace(int target) : target_(target) {}
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj" + std::to_string(target_));
-      if (lv().use[target_]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj" + std::to_string(target_), target_, 2); });
     frame(2, [this] {
       stop();
       stepSpot("zs1", [this] {
@@ -154,22 +142,14 @@ class Place30 : public Clip3 {
   void construct() override {
     const int waits[] = {1, 2, 3};
     for (int f : waits)
-      frame(f, [this, f] {
-        stop();
-        target("hitstobj" + std::to_string(29 + f));
-        if (lv().use[29 + f]) gotoAndStop(f + 1);
-      });
+      frame(f, [this, f] { targetUntil("hitstobj" + std::to_string(29 + f), 29 + f, f + 1); });
     frame(4, [this] {
       stop();
       stepSpot("zs1", [this] {
         if (currentFrame() < 6) gotoAndStop(currentFrame() + 1);
       });
     });
-    frame(6, [this] {
-      stop();
-      target("hitstobj33");
-      if (lv().use[33]) gotoAndStop(7);
-    });
+    frame(6, [this] { targetUntil("hitstobj33", 33, 7); });
     frame(7, [this] { stop(); });
   }
 };

@@ -15,11 +15,7 @@ class Place31 : public Clip3 {
       stop();
       gotoAndPlay(2);
     });
-    frame(46, [this] {
-      stop();
-      target("hitstobj34");
-      if (lv().use[34]) gotoAndStop(78);
-    });
+    frame(46, [this] { targetUntil("hitstobj34", 34, 78); });
     frame(47, [this] { stopMc(true); });
     frame(77, [this] { stopMc(false); });
     frame(78, [this] {
@@ -35,11 +31,7 @@ class RunAfterItem : public Clip3 {
  public:
   RunAfterItem(int target, int last) : target_(target), last_(last) {}
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj" + std::to_string(target_));
-      if (lv().use[target_]) gotoAndStop(last_);
-    });
+    frame(1, [this] { targetUntil("hitstobj" + std::to_string(target_), target_, last_); });
     frame(2, [this] { stopMc(true); });
     frame(last_ - 1, [this] { stopMc(false); });
     frame(last_, [this] { stop(); });
@@ -83,11 +75,7 @@ class Bg8Picture : public Clip3 {
 class Place34 : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj37");
-      if (lv().use[37]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj37", 37, 2); });
     frame(2, [this] {
       stop();
       stepSpot("zs1", [this] {

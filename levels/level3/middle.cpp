@@ -21,11 +21,7 @@ class Bg3Picture : public Clip3 {
 class Place12 : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj12");
-      if (lv().use[12]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj12", 12, 2); });
     frame(2, [this] {
       stop();
       target("hitstobj12");
@@ -67,11 +63,7 @@ class Sna : public Clip3 {
         gotoAndStop(3);
       });
     });
-    frame(3, [this] {
-      stop();
-      target("hitstobj14");
-      if (lv().use[14]) gotoAndStop(5);
-    });
+    frame(3, [this] { targetUntil("hitstobj14", 14, 5); });
     frame(4, [this] {
       framework::LevelScene& l = lv();
       l.addstorage(1);
@@ -87,11 +79,7 @@ class Sna : public Clip3 {
 class Place15 : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj15");
-      if (lv().use[15]) gotoAndStop(4);
-    });
+    frame(1, [this] { targetUntil("hitstobj15", 15, 4); });
     frame(2, [this] { chain(300, 3); });
     frame(3, [this] { chain(300, 4); });
     frame(4, [this] {
@@ -105,11 +93,7 @@ class Place15 : public Clip3 {
 class Place16 : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj16");
-      if (lv().use[16]) gotoAndStop(7);
-    });
+    frame(1, [this] { targetUntil("hitstobj16", 16, 7); });
     frame(2, [this] {
       stopMc(true);
       chain(300, 3);
@@ -133,11 +117,7 @@ class Place16 : public Clip3 {
 class Hole : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj17");
-      if (lv().use[17]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj17", 17, 2); });
     frame(2, [this] {
       stop();
       stepSpot("zs1", [this] {
@@ -161,14 +141,7 @@ class Door2Bg4 : public Clip3 {
       stop();
       if (lv().open[14]) gotoAndStop(2);
     });
-    frame(2, [this] {
-      stop();
-      stepSpot("zs1", [this] {
-        lv().open[15] = true;
-        gotoAndStop(3);
-      });
-      if (lv().open[15]) gotoAndStop(3);
-    });
+    frame(2, [this] { openingSpot("zs1", 15, 3); });
     frame(3, [this] {
       stop();
       later(300, [this] { lv().goScene("bg5"); });
@@ -180,19 +153,8 @@ class Door2Bg4 : public Clip3 {
 class Place18 : public Clip3 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj18");
-      if (lv().use[18]) gotoAndStop(2);
-    });
-    frame(2, [this] {
-      stop();
-      stepSpot("zs1", [this] {
-        lv().open[16] = true;
-        gotoAndStop(3);
-      });
-      if (lv().open[16]) gotoAndStop(3);
-    });
+    frame(1, [this] { targetUntil("hitstobj18", 18, 2); });
+    frame(2, [this] { openingSpot("zs1", 16, 3); });
     frame(3, [this] {
       stop();
       for (int n = 28; n <= 31; ++n) pickup("thing" + std::to_string(n), n);

@@ -59,16 +59,8 @@ class Bat : public Clip4 {
 class RelayBox : public Clip4 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj27");
-      if (lv().use[27]) gotoAndStop(2);
-    });
-    frame(2, [this] {
-      stop();
-      target("hitstobj28");
-      if (lv().use[28]) gotoAndStop(3);
-    });
+    frame(1, [this] { targetUntil("hitstobj27", 27, 2); });
+    frame(2, [this] { targetUntil("hitstobj28", 28, 3); });
   }
 };
 

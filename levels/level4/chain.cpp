@@ -44,12 +44,7 @@ class Socket : public Clip4 {
 class FourStepLock : public Clip4 {
  public:
   void construct() override {
-    for (int k = 1; k <= 4; ++k)
-      frame(k, [this, k] {
-        stop();
-        target("hitstobj41");
-        if (lv().use[40 + k]) gotoAndStop(k + 1);
-      });
+    for (int k = 1; k <= 4; ++k) frame(k, [this, k] { targetUntil("hitstobj41", 40 + k, k + 1); });
     frame(5, [this] {
       stop();
       pickup("thing8", 8);
@@ -113,11 +108,7 @@ class Exit : public Clip4 {
       if (lv().use[35]) return gotoAndStop(85);
       play();
     });
-    frame(38, [this] {
-      stop();
-      target("hitstobj35");
-      if (lv().use[35]) gotoAndStop(85);
-    });
+    frame(38, [this] { targetUntil("hitstobj35", 35, 85); });
     frame(39, [this] { runCover(true); });
     frame(54, [this] { runCover(false); });
     frame(55, [this] { gotoAndStop(38); });

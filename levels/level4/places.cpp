@@ -21,11 +21,7 @@ class Place : public Clip4 {
  public:
   explicit Place(PlaceStages s) : s_(std::move(s)) {}
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj" + std::to_string(s_.target));
-      if (lv().use[s_.target]) gotoAndStop(s_.done);
-    });
+    frame(1, [this] { targetUntil("hitstobj" + std::to_string(s_.target), s_.target, s_.done); });
     if (s_.runTo > 0) {
       frame(s_.runFrom, [this] { runCover(true); });
       frame(s_.runTo, [this] { runCover(false); });
@@ -45,11 +41,7 @@ class Place : public Clip4 {
 class Place7 : public Clip4 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj7");
-      if (lv().use[7]) gotoAndStop(3);
-    });
+    frame(1, [this] { targetUntil("hitstobj7", 7, 3); });
     frame(2, [this] { stepAfter(300, 3); });
     frame(3, [this] {
       stop();
@@ -62,11 +54,7 @@ class Place7 : public Clip4 {
 class Place8 : public Clip4 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj8");
-      if (lv().use[8]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj8", 8, 2); });
     frame(2, [this] {
       stop();
       stepSpot("zs1", [this] {
@@ -88,11 +76,7 @@ class Place11 : public Clip4 {
       stop();
       if (lv().use[11]) gotoAndStop(37);
     });
-    frame(20, [this] {
-      stop();
-      target("hitstobj11");
-      if (lv().use[11]) gotoAndStop(37);
-    });
+    frame(20, [this] { targetUntil("hitstobj11", 11, 37); });
     frame(21, [this] { runCover(true); });
     frame(36, [this] { runCover(false); });
     frame(37, [this] {
@@ -106,19 +90,11 @@ class Place11 : public Clip4 {
 class Place12 : public Clip4 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj12");
-      if (lv().use[12]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj12", 12, 2); });
     frame(2, [this] {
-      stop();
-      stepSpot("zs1", [this] {
-        lv().open[8] = true;
+      openingSpot("zs1", 8, 3, [this] {
         if (auto gate = inScene("gatee")) gate->gotoAndStop(2);
-        gotoAndStop(3);
       });
-      if (lv().open[8]) gotoAndStop(3);
     });
     frame(3, [this] { stop(); });
   }
@@ -128,18 +104,10 @@ class Place12 : public Clip4 {
 class Place26 : public Clip4 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj26");
-      if (lv().use[26]) gotoAndStop(21);
-    });
+    frame(1, [this] { targetUntil("hitstobj26", 26, 21); });
     frame(2, [this] { runCover(true); });
     frame(20, [this] { runCover(false); });
-    frame(21, [this] {
-      stop();
-      target("hitstobj40");
-      if (lv().use[40]) gotoAndStop(42);
-    });
+    frame(21, [this] { targetUntil("hitstobj40", 40, 42); });
     frame(22, [this] { runCover(true); });
     frame(41, [this] { runCover(false); });
     frame(42, [this] {
@@ -153,20 +121,9 @@ class Place26 : public Clip4 {
 class Place32 : public Clip4 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj32");
-      if (lv().use[32]) gotoAndStop(3);
-    });
+    frame(1, [this] { targetUntil("hitstobj32", 32, 3); });
     frame(2, [this] { stepAfter(300, 3); });
-    frame(3, [this] {
-      stop();
-      stepSpot("zs1", [this] {
-        lv().open[10] = true;
-        gotoAndStop(4);
-      });
-      if (lv().open[10]) gotoAndStop(4);
-    });
+    frame(3, [this] { openingSpot("zs1", 10, 4); });
     frame(4, [this] {
       stop();
       pickup("thing27", 27);

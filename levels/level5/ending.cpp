@@ -64,18 +64,10 @@ class BigStone : public Clip5 {
 class JettyPost : public Clip5 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj31");
-      if (lv().use[31]) gotoAndStop(17);
-    });
+    frame(1, [this] { targetUntil("hitstobj31", 31, 17); });
     frame(2, [this] { runCover(true); });
     frame(16, [this] { runCover(false); });
-    frame(17, [this] {
-      stop();
-      target("hitstobj32");
-      if (lv().use[32]) gotoAndStop(18);
-    });
+    frame(17, [this] { targetUntil("hitstobj32", 32, 18); });
     frame(18, [this] {
       stop();
       stepSpot("zs1", [this] {

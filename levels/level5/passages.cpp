@@ -55,13 +55,9 @@ class Opener : public Clip5 {
  public:
   void construct() override {
     frame(1, [this] {
-      stop();
-      stepSpot("zs1", [this] {
-        lv().open[18] = true;
+      openingSpot("zs1", 18, 2, [this] {
         if (auto door = inScene("door3")) door->gotoAndStop(2);
-        gotoAndStop(2);
       });
-      if (lv().open[18]) gotoAndStop(2);
     });
     frame(2, [this] { stop(); });
   }
@@ -116,11 +112,7 @@ class Fdoor : public Clip5 {
 class PuzzleDoor : public Clip5 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj25");
-      if (lv().use[25]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj25", 25, 2); });
     frame(2, [this] {
       stop();
       rt::ClipPtr spot = child("zss1");

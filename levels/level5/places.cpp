@@ -20,11 +20,7 @@ class RunPlace : public Clip5 {
  public:
   explicit RunPlace(RunStages s) : s_(std::move(s)) {}
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj" + std::to_string(s_.target));
-      if (lv().use[s_.target]) gotoAndStop(s_.done);
-    });
+    frame(1, [this] { targetUntil("hitstobj" + std::to_string(s_.target), s_.target, s_.done); });
     if (s_.coverFrom) {
       frame(s_.coverFrom, [this] { runCover(true); });
       frame(s_.coverTo, [this] { runCover(false); });
@@ -50,11 +46,7 @@ void giveBackCrowbar(framework::LevelScene& l) {
 class LooseBoard : public Clip5 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj5");
-      if (lv().use[5]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj5", 5, 2); });
     frame(2, [this] {
       stop();
       stepSpot("zs1", [this] {
@@ -87,16 +79,8 @@ class DoorLock : public Clip5 {
   DoorLock(int first, int second, int flag, const char* door)
       : first_(first), second_(second), flag_(flag), door_(door) {}
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj" + std::to_string(first_));
-      if (lv().use[first_]) gotoAndStop(2);
-    });
-    frame(2, [this] {
-      stop();
-      target("hitstobj" + std::to_string(second_));
-      if (lv().use[second_]) gotoAndStop(3);
-    });
+    frame(1, [this] { targetUntil("hitstobj" + std::to_string(first_), first_, 2); });
+    frame(2, [this] { targetUntil("hitstobj" + std::to_string(second_), second_, 3); });
     frame(3, [this] {
       stop();
       stepSpot("zs1", [this] {
@@ -127,11 +111,7 @@ class DoorLock : public Clip5 {
 class CoinBox : public Clip5 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj11");
-      if (lv().use[11]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj11", 11, 2); });
     frame(2, [this] {
       stop();
       pickup("thing14", 14);
@@ -154,16 +134,8 @@ class CoinSlot : public Clip5 {
 class FuseBox : public Clip5 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj18");
-      if (lv().use[18]) gotoAndStop(2);
-    });
-    frame(2, [this] {
-      stop();
-      target("hitstobj19");
-      if (lv().use[19]) gotoAndStop(3);
-    });
+    frame(1, [this] { targetUntil("hitstobj18", 18, 2); });
+    frame(2, [this] { targetUntil("hitstobj19", 19, 3); });
     frame(3, [this] {
       stop();
       stepSpot("zs1", [this] {
@@ -202,11 +174,7 @@ class Booth : public Clip5 {
       frame(2, [this] { runCover(true); });
       frame(15, [this] { runCover(false); });
     }
-    frame(16, [this] {
-      stop();
-      target("hitstobj" + std::to_string(target_));
-      if (lv().use[target_]) gotoAndStop(47);
-    });
+    frame(16, [this] { targetUntil("hitstobj" + std::to_string(target_), target_, 47); });
     frame(17, [this] { runCover(true); });
     frame(46, [this] { runCover(false); });
     frame(47, [this] {
@@ -224,11 +192,7 @@ class Booth : public Clip5 {
 class Winch : public Clip5 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      target("hitstobj26");
-      if (lv().use[26]) gotoAndStop(2);
-    });
+    frame(1, [this] { targetUntil("hitstobj26", 26, 2); });
     frame(2, [this] {
       stop();
       stepSpot("zs1", [this] {
@@ -294,22 +258,8 @@ class CatchCup : public Clip5 {
       });
       if (lv().open[7]) gotoAndStop(6);
     });
-    frame(6, [this] {
-      stop();
-      stepSpot("zs1", [this] {
-        lv().open[8] = true;
-        gotoAndStop(7);
-      });
-      if (lv().open[8]) gotoAndStop(7);
-    });
-    frame(7, [this] {
-      stop();
-      stepSpot("zs1", [this] {
-        lv().open[9] = true;
-        gotoAndStop(8);
-      });
-      if (lv().open[9]) gotoAndStop(8);
-    });
+    frame(6, [this] { openingSpot("zs1", 8, 7); });
+    frame(7, [this] { openingSpot("zs1", 9, 8); });
     frame(8, [this] {
       stop();
       if (lv().open[28]) gotoAndStop(9);
@@ -326,14 +276,7 @@ class CatchCup : public Clip5 {
 class Tarpaulin : public Clip5 {
  public:
   void construct() override {
-    frame(1, [this] {
-      stop();
-      stepSpot("zs1", [this] {
-        lv().open[30] = true;
-        gotoAndStop(2);
-      });
-      if (lv().open[30]) gotoAndStop(2);
-    });
+    frame(1, [this] { openingSpot("zs1", 30, 2); });
     frame(2, [this] {
       stop();
       pickup("thing20", 20);

@@ -226,6 +226,22 @@ class FwContent1 : public framework::SceneClip {
   }
 };
 
+// The gate of scene bg2, one way like the levels' clips: item 3 on its target unlocks it (seen
+// from the next entry on), its step spot opens it for good and lights the lamp.
+class FwGate : public framework::SceneClip {
+ public:
+  void construct() override {
+    frame(1, [this] { targetUntil("hitstobj1", 1, 2); });
+    frame(2, [this] {
+      openingSpot("zs", 9, 3, [this] {
+        if (auto* sh = dynamic_cast<FwShell*>(lv().shell()))
+          sh->calls.push_back(lv().open[9] ? "lamp(open9)" : "lamp");
+        if (auto lamp = inScene("lamp")) lamp->gotoAndStop(2);
+      });
+    });
+  }
+};
+
 // A three-dial lock in the box of scene bg1.
 class FwDial : public framework::DialBoard {
  public:
@@ -354,6 +370,7 @@ inline console::GameDef fixtureGame() {
   reg->bind<framework::DialBoard>("fwSelect", selectConfig());
   reg->add("fwPic1", [] { return std::make_shared<FwPic1>(); });
   reg->add("fwContent1", [] { return std::make_shared<FwContent1>(); });
+  reg->add("fwGate", [] { return std::make_shared<FwGate>(); });
   lib->link(reg->names());
   return {lib, reg};
 }
