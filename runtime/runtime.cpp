@@ -115,6 +115,11 @@ ClipPtr Runtime::createByClass(std::string_view className, OwnerPtr owner) {
   return build(*s, owner);
 }
 
+ClipPtr Runtime::createEmpty(OwnerPtr owner) {
+  static const Symbol empty;
+  return build(empty, owner);
+}
+
 ClipPtr Runtime::startDocument() {
   if (document_) return document_;
   document_ = create(lib_->documentSymbol(), shellOwner_);

@@ -55,6 +55,8 @@ class Runtime {
   // first, then `construct` runs. The clip is not shown until added to a shown parent.
   ClipPtr create(std::string_view symbolName, OwnerPtr owner = nullptr);
   ClipPtr createByClass(std::string_view className, OwnerPtr owner = nullptr);  // nullptr: unknown
+  // A clip of no symbol of the library: one empty frame, no children, no class.
+  ClipPtr createEmpty(OwnerPtr owner = nullptr);
   // Makes the document from the library's document symbol and shows it on the stage.
   ClipPtr startDocument();
   const ClipPtr& stage() const { return stage_; }
