@@ -38,8 +38,13 @@ int Mainclass::gameScore(int n) const {
 }
 
 void Mainclass::timerFunc(int n) {
-  int& c = timeCount_[static_cast<std::size_t>(n)];
+  auto i = static_cast<std::size_t>(n);
+  int& c = timeCount_[i];
   if (c < INT_MAX) ++c;
+  std::string t = timeText(c);
+  auto colon = t.find(':');
+  minN[i] = t.substr(0, colon);
+  secN[i] = t.substr(colon + 1);
 }
 
 void Mainclass::scoreFunc(int n) {

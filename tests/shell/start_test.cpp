@@ -96,7 +96,7 @@ TEST(StartUp, FreshInstallFieldsAtTheirValuesAtCreation) {
                                                                       {"strloc", "1"},
                                                                       {"loc1", "none"},
                                                                       {"loc2", "none"},
-                                                                      {"bgClip", "none"},
+                                                                      {"bgClip", "(removed) ()"},
                                                                       {"tId1", "0"},
                                                                       {"timeCount1", "0"},
                                                                       {"timeCount7", "0"},
@@ -108,6 +108,9 @@ TEST(StartUp, FreshInstallFieldsAtTheirValuesAtCreation) {
                                                                       {"getstring", "none"},
                                                                       {"getstring18", "none"}})
     EXPECT_EQ(p.member(m), v) << m;
+  // bgClip holds an empty clip, in no tree, until the first level replaces it.
+  EXPECT_EQ(p.lines("tree bgClip"), "- - 1 true\nok\n");
+  EXPECT_EQ(p.run("scene"), "ok #1");
   EXPECT_EQ(p.value("get stopPanel visible"), "false");
   EXPECT_EQ(p.value("get gamesClose_mc visible"), "false");
 }
