@@ -136,14 +136,18 @@ int runWindow(const console::GameDef& game, const WindowOptions& opt) {
     rt.pointerMove(x, y);
   };
 
-  std::uint64_t drawnSig = 0;
+  DrawLog frame;
+  std::uint64_t drawnDigest = 0;
+  bool force = true;  // the first picture, and after the window was exposed or resized
   int drawnW = 0, drawnH = 0;
   auto last = nowUs();
+  std::int64_t plannedUs = 0;  // how long the last wait was meant to last
   bool running = true;
   while (running && !app->exitRequested) {
     auto now = nowUs();
-    // A stalled window (dragged, suspended) does not replay seconds of frames at once.
-    rt.advance(std::min<std::int64_t>(now - last, 250000));
+    // A stalled window (dragged, suspended) does not replay seconds of frames at once; a long
+    // planned sleep is no stall.
+    rt.advance(std::min<std::int64_t>(now - last, plannedUs + 250000));
     last = now;
     overlay.advance(now);
     for (auto& fn : overlay.takePosted()) {
@@ -157,15 +161,22 @@ int runWindow(const console::GameDef& game, const WindowOptions& opt) {
 
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(ren, &ow, &oh);
-    std::uint64_t sig = sceneSignature(*rt.stage());
-    if (rt.dirty || overlay.changed || sig != drawnSig || ow != drawnW || oh != drawnH) {
-      draw.draw(rt, ow / W, oh / H, &overlay);
-      SDL_RenderPresent(ren);
+    if (ow != drawnW || oh != drawnH) force = true;
+    if (force || rt.dirty || overlay.changed) {
+      // Game code may change a property without saying so, and much of what runs changes no
+      // pixel: the frame's calls are compared with the ones on screen, and drawn only if new.
+      draw.record(rt, ow / W, oh / H, &overlay, frame);
+      std::uint64_t digest = frame.digest();
+      if (force || digest != drawnDigest) {
+        draw.draw(rt, ow / W, oh / H, &overlay);
+        SDL_RenderPresent(ren);
+        drawnDigest = digest;
+        drawnW = ow;
+        drawnH = oh;
+        force = false;
+      }
       rt.dirty = false;
       overlay.changed = false;
-      drawnSig = sig;
-      drawnW = ow;
-      drawnH = oh;
     }
     bool wantsHand = false;
     for (auto c = rt.overClip(); c; c = c->parent())
@@ -173,10 +184,12 @@ int runWindow(const console::GameDef& game, const WindowOptions& opt) {
     SDL_Cursor* want = wantsHand ? hand : arrow;
     if (want != shown) SDL_SetCursor(shown = want);
 
-    // Sleep until the next due work of the game or of a stand-in, or until input comes.
-    std::int64_t waitUs = rt.nextDue() - rt.now();
+    // Sleep until input comes or the next due work that can change the picture, of the game or
+    // of a stand-in; work out of sight runs when the clock next moves.
+    std::int64_t waitUs = rt.nextShownDue() - rt.now();
     if (auto due = overlay.nextDue()) waitUs = std::min(waitUs, *due - nowUs());
     int ms = static_cast<int>(std::clamp<std::int64_t>((waitUs + 999) / 1000, 0, 1000));
+    plannedUs = std::int64_t{ms} * 1000;
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, ms)) continue;
     do {
@@ -237,7 +250,7 @@ int runWindow(const console::GameDef& game, const WindowOptions& opt) {
             case SDL_WINDOWEVENT_RESIZED: refit(); break;
             default: break;
           }
-          rt.dirty = true;
+          force = true;
           break;
         default: break;
       }
