@@ -207,6 +207,21 @@ TEST(Lookup, DecodedTableAnswersEveryKeyOfEveryLanguage) {
   }
 }
 
+// The language index takes only a language's number: any other would pick no table.
+TEST(Labels, LanguageIndexRefusesWhatNoTableHas) {
+  Play p;
+  p.toTitle();
+  for (const char* v : {"0", "23", "-1", "4294967297"})
+    EXPECT_EQ(p.run(std::string("set @strloc ") + v),
+              std::string("error member 'strloc' cannot hold ") + v);
+  p.ok("wait 200");
+  EXPECT_EQ(p.member("strloc"), "1");
+  EXPECT_EQ(p.value("get play_btn.txt text"), textOf(1, "IDS_TR_PLAY="));
+  p.ok("set @strloc 22");
+  p.ok("tap play_btn");
+  EXPECT_EQ(p.value("get lve.txt text"), textOf(22, "IDS_TR_LEVEL_SELECT="));
+}
+
 TEST(LanguageBox, FreshInstallShowsEnglishAndTheListOnHover) {
   Play p;
   p.toTitle();
