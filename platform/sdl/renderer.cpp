@@ -158,7 +158,7 @@ void Renderer::ring(const std::vector<SDL_FPoint>& outer, SDL_Color co, const st
 }
 
 void Renderer::drawText(const std::string& t, double size, std::uint32_t col, bool bold,
-                        const std::string& align, const SDL_FRect& box, double, double ky,
+                        const std::string& align, const SDL_FRect& frame, double, double ky,
                         double alpha) {
   if (t.empty()) return;
   // Set at the size it shows on screen, in the box's own pixels: a zoomed or stretched field stays
@@ -167,6 +167,13 @@ void Renderer::drawText(const std::string& t, double size, std::uint32_t col, bo
   int px = static_cast<int>(std::lround(size * std::abs(ky)));
   if (px < 1) return;
   char a = align == "left" ? 'l' : align == "right" ? 'r' : 'c';
+  // A little room at the sides, so that a caption never touches its shape's outline.
+  SDL_FRect box = frame;
+  float pad = std::min(box.w * 0.05f, static_cast<float>(px) * 0.4f);
+  if (pad > 0) {
+    box.x += pad;
+    box.w -= 2 * pad;
+  }
   int bw = box.w >= 1 ? static_cast<int>(std::floor(box.w)) : 0,
       bh = box.h >= 1 ? static_cast<int>(std::floor(box.h)) : 0;
   const TextImage* img = text_->get(t, px, bold, a, bw, bh);
