@@ -158,7 +158,7 @@ void Renderer::ring(const std::vector<SDL_FPoint>& outer, SDL_Color co, const st
 }
 
 void Renderer::drawText(const std::string& t, double size, std::uint32_t col, bool bold,
-                        const std::string& align, const SDL_FRect& frame, double, double ky,
+                        const std::string& align, const SDL_FRect& box, double, double ky,
                         double alpha) {
   if (t.empty()) return;
   // Set at the size it shows on screen, in the box's own pixels: a zoomed or stretched field stays
@@ -167,13 +167,6 @@ void Renderer::drawText(const std::string& t, double size, std::uint32_t col, bo
   int px = static_cast<int>(std::lround(size * std::abs(ky)));
   if (px < 1) return;
   char a = align == "left" ? 'l' : align == "right" ? 'r' : 'c';
-  // A little room at the sides, so that a caption never touches its shape's outline.
-  SDL_FRect box = frame;
-  float pad = std::min(box.w * 0.05f, static_cast<float>(px) * 0.4f);
-  if (pad > 0) {
-    box.x += pad;
-    box.w -= 2 * pad;
-  }
   int bw = box.w >= 1 ? static_cast<int>(std::floor(box.w)) : 0,
       bh = box.h >= 1 ? static_cast<int>(std::floor(box.h)) : 0;
   const TextImage* img = text_->get(t, px, bold, a, bw, bh);
@@ -184,11 +177,13 @@ void Renderer::drawText(const std::string& t, double size, std::uint32_t col, bo
   SDL_SetTextureAlphaMod(img->tex, tc.a);
   float k = 1;
   if (!l.fits) {
-    if (bw > 0) k = std::min(k, box.w / static_cast<float>(l.width));
+    if (bw > 0)
+      k = std::min(k, (box.w - 2 * static_cast<float>(l.margin)) / static_cast<float>(l.width));
     if (bh > 0) k = std::min(k, box.h / static_cast<float>(l.height));
   }
   float fw = static_cast<float>(l.width) * k, fh = static_cast<float>(l.height) * k;
-  float tx = a == 'l' ? box.x : a == 'r' ? box.x + box.w - fw : box.x + (box.w - fw) / 2;
+  float m = std::min(static_cast<float>(l.margin), std::max(0.0f, (box.w - fw) / 2));
+  float tx = a == 'l' ? box.x + m : a == 'r' ? box.x + box.w - m - fw : box.x + (box.w - fw) / 2;
   // The line box is centred, so every script's baseline lands where Latin's does; ink reaching
   // beyond it is kept inside the box.
   float ty =

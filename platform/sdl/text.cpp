@@ -237,9 +237,13 @@ TextLayout TextCache::layoutAt(const std::string& text, int size, bool bold, int
 TextLayout TextCache::layout(const std::string& text, int size, bool bold, int boxW, int boxH) {
   size = std::clamp(size, 1, kMaxSize);
   const int smallest = std::min(size, kMinSize);
+  // A little room at the sides, so that a caption never touches its shape's outline.
+  const int margin = boxW > 0 ? std::min(boxW / 20, size * 2 / 5) : 0;
+  const int innerW = boxW > 0 ? std::max(1, boxW - 2 * margin) : 0;
   for (int s = size;;) {
-    TextLayout l = layoutAt(text, s, bold, boxW);
-    l.fits = (boxW <= 0 || l.width <= boxW) && (boxH <= 0 || l.height <= boxH);
+    TextLayout l = layoutAt(text, s, bold, innerW);
+    l.margin = margin;
+    l.fits = (innerW <= 0 || l.width <= innerW) && (boxH <= 0 || l.height <= boxH);
     if (l.fits || s <= smallest) return l;
     s = std::max(smallest, std::min(s - 1, s * 11 / 12));
   }

@@ -26,9 +26,11 @@ struct TextLayout {
   std::vector<std::string> lines;
   int width = 0, height = 0;
   int top = 0, lineBoxHeight = 0;
-  int ascent = 0,
-      pitch = 0;     // the line box's ascent, and the distance from one baseline to the next
-  bool fits = true;  // false: even the smallest size is wider or taller than the box
+  // The line box's ascent, and the distance from one baseline to the next.
+  int ascent = 0, pitch = 0;
+  int margin = 0;  // room kept free at the box's left and right
+  // False: even the smallest size is wider or taller than the box.
+  bool fits = true;
 };
 
 // A rendered text: white (tinted by the caller), laid out as `layout` says.
@@ -44,7 +46,8 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The text set at `pixelSize` in a box of boxW x boxH pixels (0: unbounded): cut at spaces (and
+  // The text set at `pixelSize` in a box of boxW x boxH pixels (0: unbounded), a small margin kept
+  // free at its sides: cut at spaces (and
   // between characters of scripts written without them) where a line is too wide, and set
   // smaller only where wrapping cannot make it fit. Lines are aligned by `align` ('l', 'c', 'r').
   // nullptr when nothing can be drawn.
