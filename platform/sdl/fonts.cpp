@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <string_view>
 
@@ -290,11 +291,25 @@ std::mutex& fcMutex() {
   static std::mutex m;
   return m;
 }
+
+// fontconfig once for the process. Nothing of it is held between look-ups (only file names are
+// kept), so it is released at exit; the leak checker of the sanitizer build sees it go.
+bool fcReady() {
+  static const bool ready = [] {
+    if (!FcInit()) return false;
+    std::atexit([] {
+      std::lock_guard<std::mutex> lock(fcMutex());
+      FcFini();
+    });
+    return true;
+  }();
+  return ready;
+}
 }  // namespace
 
 FontFace findFaceFor(char32_t c, bool bold) {
   std::lock_guard<std::mutex> lock(fcMutex());
-  if (!FcInit()) return {};
+  if (!fcReady()) return {};
   FcPattern* pat = FcPatternCreate();
   FcCharSet* cs = FcCharSetCreate();
   FcCharSetAddChar(cs, c);
@@ -340,7 +355,7 @@ FontFace findFace(FontScript script, bool bold) {
       {"Noto Sans CJK KR", "ko", 0xD55C},      //
   };
   std::lock_guard<std::mutex> lock(fcMutex());
-  if (!FcInit()) return {};
+  if (!fcReady()) return {};
   const Want& w = wants[static_cast<int>(script)];
   auto match = [&](bool byFamily) -> FontFace {
     FcPattern* pat = FcPatternCreate();

@@ -1,10 +1,13 @@
 #include "platform/sdl/text.hpp"
 
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <cstdint>
 
 namespace platform {
 
@@ -45,6 +48,24 @@ TextCache::~TextCache() {
   for (auto& [k, e] : cache_) SDL_DestroyTexture(e.image.tex);
   for (auto& [k, f] : faces_)
     if (f->font) TTF_CloseFont(f->font);
+  for (auto& [k, m] : maps_)
+    if (m.data) ::munmap(m.data, m.size);
+}
+
+TextCache::Mapping TextCache::Mapping::of(const std::string& path) {
+  Mapping m;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return m;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+    void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+    if (p != MAP_FAILED) {
+      m.data = p;
+      m.size = static_cast<std::size_t>(st.st_size);
+    }
+  }
+  ::close(fd);
+  return m;
 }
 
 int TextCache::facesOpened() const {
@@ -54,7 +75,13 @@ int TextCache::facesOpened() const {
 
 std::uint64_t TextCache::fontFileBytes() const {
   std::uint64_t n = 0;
-  for (const auto& [k, f] : faces_) n += f->font ? f->bytes : 0;
+  const std::string* last = nullptr;
+  for (const auto& [k, f] : faces_) {
+    // The faces of one collection file are counted once; the map keeps them side by side.
+    if (!f->font || (last && *last == k.first)) continue;
+    n += f->bytes;
+    last = &k.first;
+  }
   return n;
 }
 
@@ -65,13 +92,18 @@ TextCache::Face* TextCache::open(const FontFace& ff) {
   if (it != faces_.end()) return it->second.get();
   auto f = std::make_unique<Face>();
   f->size = 16;
-  f->font = TTF_OpenFontIndex(ff.path.c_str(), f->size, ff.index);
+  // The file is mapped, not read: glyphs load from memory without a system call each, the pages
+  // are the file's own (shared, not heap), and the faces of one collection share one mapping.
+  auto m = maps_.find(ff.path);
+  if (m == maps_.end()) m = maps_.emplace(ff.path, Mapping::of(ff.path)).first;
+  if (m->second.data)
+    f->font = TTF_OpenFontIndexRW(
+        SDL_RWFromConstMem(m->second.data, static_cast<int>(m->second.size)), 1, f->size, ff.index);
   if (f->font) {
     TTF_SetFontHinting(f->font, TTF_HINTING_LIGHT);
     const char* style = TTF_FontFaceStyleName(f->font);
     f->nativeBold = style && std::string(style).find("Bold") != std::string::npos;
-    std::error_code ec;
-    f->bytes = std::filesystem::file_size(ff.path, ec);
+    f->bytes = m->second.size;
   }
   Face* out = f.get();
   faces_[key] = std::move(f);
@@ -240,13 +272,30 @@ TextLayout TextCache::layout(const std::string& text, int size, bool bold, int b
   // A little room at the sides, so that a caption never touches its shape's outline.
   const int margin = boxW > 0 ? std::min(boxW / 20, size * 2 / 5) : 0;
   const int innerW = boxW > 0 ? std::max(1, boxW - 2 * margin) : 0;
-  for (int s = size;;) {
+  auto at = [&](int s) {
     TextLayout l = layoutAt(text, s, bold, innerW);
     l.margin = margin;
     l.fits = (innerW <= 0 || l.width <= innerW) && (boxH <= 0 || l.height <= boxH);
-    if (l.fits || s <= smallest) return l;
-    s = std::max(smallest, std::min(s - 1, s * 11 / 12));
+    return l;
+  };
+  TextLayout best = at(size);
+  if (best.fits || size <= smallest) return best;
+  // The largest size that fits, found by halving: a smaller size never needs more room.
+  TextLayout low = at(smallest);
+  if (!low.fits) return low;
+  int lo = smallest, hi = size;  // lo fits, hi does not
+  best = low;
+  while (hi - lo > 1) {
+    int mid = (lo + hi) / 2;
+    TextLayout l = at(mid);
+    if (l.fits) {
+      lo = mid;
+      best = std::move(l);
+    } else {
+      hi = mid;
+    }
   }
+  return best;
 }
 
 SDL_Surface* TextCache::renderLine(const std::string& line, int size, bool bold, int* baseline) {

@@ -64,7 +64,7 @@ class TextCache {
   int missingGlyphs(const std::string& text, bool bold = false);
   bool ready() const { return ttfReady_; }
 
-  // What the fonts cost: faces opened (each file's face once) and the bytes of their files.
+  // What the fonts cost: faces opened (each face of a file once) and the bytes of those files.
   int facesOpened() const;
   std::uint64_t fontFileBytes() const;
 
@@ -102,6 +102,13 @@ class TextCache {
     std::uint64_t used = 0;
   };
   std::unordered_map<std::string, Entry> cache_;
+  // A font file mapped into memory, shared by the faces it holds.
+  struct Mapping {
+    void* data = nullptr;
+    std::size_t size = 0;
+    static Mapping of(const std::string& path);
+  };
+  std::map<std::string, Mapping> maps_;
   std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces_;
   std::array<std::array<Face*, 2>, static_cast<std::size_t>(FontScript::Count)> scriptFaces_{};
   std::array<std::array<bool, 2>, static_cast<std::size_t>(FontScript::Count)> looked_{};
