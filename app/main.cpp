@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   auto load = []() -> std::optional<platform::WindowGame> {
     platform::WindowGame g;
     try {
-      g.game = app::loadGame();
+      g.def = app::loadGame();
     } catch (const std::exception& e) {
       std::cerr << "escape: bad game data: " << e.what() << "\n";
       return std::nullopt;
@@ -84,8 +84,8 @@ int main(int argc, char** argv) {
     if (!g) return 1;
     opt.settings = g->settings;
     if (!script.empty())
-      return console::runScript(g->game, opt, script, std::cout, std::cerr, platform::offscreenScreenshotter());
-    return console::runInteractive(g->game, opt, std::cin, std::cout, platform::offscreenScreenshotter());
+      return console::runScript(g->def, opt, script, std::cout, std::cerr, platform::offscreenScreenshotter());
+    return console::runInteractive(g->def, opt, std::cin, std::cout, platform::offscreenScreenshotter());
   }
   // The window parses the data while it makes itself ready to draw.
   platform::WindowOptions w;

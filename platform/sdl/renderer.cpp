@@ -139,9 +139,9 @@ void DrawLog::addGeometry(const SDL_Vertex* v, int nv, const int* idx, int ni) {
   calls_.push_back(d);
 }
 
-void DrawLog::noteText(const std::string& text, int size, bool bold) {
+void DrawLog::noteText(const std::string& text, std::initializer_list<std::int64_t> how) {
   mix(texts_, std::hash<std::string>{}(text));
-  mix(texts_, static_cast<std::uint64_t>(size) * 2 + (bold ? 1 : 0));
+  for (auto v : how) mix(texts_, static_cast<std::uint64_t>(v));
 }
 
 void DrawLog::replay(SDL_Renderer* r) const {
@@ -417,31 +417,46 @@ bool Renderer::squareOutline(const SDL_FRect& box, const SDL_FRect& in, SDL_Colo
 void Renderer::caption(const std::string& t, double size, std::uint32_t col, bool bold, const std::string& align,
                        const SDL_FRect& box, double kx, double ky, double alpha) {
   if (t.empty()) return;
-  if (r_.log) r_.log->noteText(t, static_cast<int>(std::lround(size * std::abs(ky))), bold);
+  if (r_.log)
+    r_.log->noteText(t, {std::lround(size * std::abs(ky)), bold, align == "left" ? 'l' : align == "right" ? 'r' : 'c',
+                         std::lround(std::floor(box.w)), std::lround(std::floor(box.h))});
   drawText(t, size, col, bold, align, box, kx, ky, alpha);
 }
 
-void Renderer::drawText(const std::string& t, double size, std::uint32_t col, bool bold, const std::string& align,
-                        const SDL_FRect& box, double kx, double ky, double alpha) {
+void Renderer::drawText(const std::string& t, double size, std::uint32_t col, bool bold,
+                        const std::string& align, const SDL_FRect& box, double, double ky,
+                        double alpha) {
   if (t.empty()) return;
-  int w = 0, h = 0;
+  // Set at the size it shows on screen, in the box's own pixels: a zoomed or stretched field stays
+  // sharp and evenly spaced. The layout wraps and shrinks it to the box; only a text that does not
+  // fit even at the smallest size is scaled down further.
   int px = static_cast<int>(std::lround(size * std::abs(ky)));
-  SDL_Texture* tex = text_->get(t, px, bold, w, h);
-  if (!tex) return;
+  if (px < 1) return;
+  char a = align == "left" ? 'l' : align == "right" ? 'r' : 'c';
+  int bw = box.w >= 1 ? static_cast<int>(std::floor(box.w)) : 0,
+      bh = box.h >= 1 ? static_cast<int>(std::floor(box.h)) : 0;
+  const TextImage* img = text_->get(t, px, bold, a, bw, bh);
+  if (!img) return;
+  const TextLayout& l = img->layout;
   SDL_Color tc = rgb(col, alpha);
-  SDL_SetTextureColorMod(tex, tc.r, tc.g, tc.b);
-  SDL_SetTextureAlphaMod(tex, tc.a);
-  // The design area is stretched per axis; text stretches with it. A text longer than its box
-  // is shrunk to fit rather than cut off (translations differ in length).
-  float fw = static_cast<float>(w * std::abs(kx) / std::max(1e-9, std::abs(ky))), fh = static_cast<float>(h);
-  if (box.w > 0 && fw > box.w) {
-    float k = box.w / fw;
-    fw *= k;
-    fh *= k;
+  SDL_SetTextureColorMod(img->tex, tc.r, tc.g, tc.b);
+  SDL_SetTextureAlphaMod(img->tex, tc.a);
+  float k = 1;
+  if (!l.fits) {
+    if (bw > 0)
+      k = std::min(k, (box.w - 2 * static_cast<float>(l.margin)) / static_cast<float>(l.width));
+    if (bh > 0) k = std::min(k, box.h / static_cast<float>(l.height));
   }
-  float tx = align == "left" ? box.x : align == "right" ? box.x + box.w - fw : box.x + (box.w - fw) / 2;
-  SDL_FRect dst{tx, box.y + (box.h - fh) / 2, fw, fh};
-  SDL_RenderCopyF(r_, tex, nullptr, &dst);
+  float fw = static_cast<float>(l.width) * k, fh = static_cast<float>(l.height) * k;
+  float m = std::min(static_cast<float>(l.margin), std::max(0.0f, (box.w - fw) / 2));
+  float tx = a == 'l' ? box.x + m : a == 'r' ? box.x + box.w - m - fw : box.x + (box.w - fw) / 2;
+  // The line box is centred, so every script's baseline lands where Latin's does; ink reaching
+  // beyond it is kept inside the box.
+  float ty =
+      box.y + (box.h - static_cast<float>(l.lineBoxHeight) * k) / 2 - static_cast<float>(l.top) * k;
+  if (bh > 0 && fh <= box.h) ty = std::clamp(ty, box.y, box.y + box.h - fh);
+  SDL_FRect dst{tx, ty, fw, fh};
+  SDL_RenderCopyF(r_, img->tex, nullptr, &dst);
 }
 
 void Renderer::drawClip(const rt::Clip& c, double ox, double oy, double kx, double ky, double alpha, const SDL_Rect* clip) {
@@ -514,12 +529,10 @@ void Renderer::drawClip(const rt::Clip& c, double ox, double oy, double kx, doub
         }
       }
     }
-    // Text is fitted into its box's width and centred on it in height, where it may overflow.
+    // Text is laid out inside a box of a pixel or more; in a smaller one it may reach anywhere.
     const std::string& t = s->isText ? c.text : sh.caption;
-    float reach = static_cast<float>((s->isText ? s->text.size : sh.captionSize) * std::abs(ky) *
-                                     (2 + static_cast<double>(std::count(t.begin(), t.end(), '\n')) * 2));
-    bool fitted = box.w > 0;
-    if (!t.empty() && seen(fitted ? box.x : -1e9f, box.y - reach, fitted ? box.x + box.w : 1e9f, box.y + box.h + reach)) {
+    bool boxed = box.w >= 1 && box.h >= 1;
+    if (!t.empty() && (!boxed || seen(box.x, box.y, box.x + box.w, box.y + box.h))) {
       if (s->isText) caption(c.text, s->text.size, s->text.color, s->text.bold, s->text.align, box, kx, ky, alpha);
       else caption(sh.caption, sh.captionSize, sh.captionColor, false, "center", box, kx, ky, alpha);
     }
@@ -540,9 +553,11 @@ void Renderer::drawOverlay(const Overlay& o, double sx, double sy) {
     blend(f.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, f.r, f.g, f.b, f.a);
     SDL_RenderFillRectF(r_, &b);
-    blend(SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 230, 230, 230, 255);
-    SDL_RenderDrawRectF(r_, &b);
+    if (p.outline) {
+      blend(SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r_, 230, 230, 230, 255);
+      SDL_RenderDrawRectF(r_, &b);
+    }
     bool small = p.box.h < 100;
     if (small) {
       caption(p.title, 20, 0xFFFFFF, true, "center", b, sx, sy, 1);

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +38,9 @@ class DrawLog {
   void clear();
   void add(const DrawCall& c) { calls_.push_back(c); }
   void addGeometry(const SDL_Vertex* v, int nv, const int* idx, int ni);
-  // Text drawn in the frame: a texture may be freed and another text's made at its address.
-  void noteText(const std::string& text, int size, bool bold);
+  // Text drawn in the frame, with what its picture is made for (size, weight, box): a texture
+  // may be freed and another text's made at its address.
+  void noteText(const std::string& text, std::initializer_list<std::int64_t> how);
   void replay(SDL_Renderer* r) const;
   const std::vector<DrawCall>& calls() const { return calls_; }
   // Calls that put pixels on the picture (fills, outlines, shapes, text), clearing included.

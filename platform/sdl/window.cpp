@@ -113,7 +113,7 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
     return 1;
   }
   start.step("data");
-  const double W = game->game.library->stageWidth(), H = game->game.library->stageHeight();
+  const double W = game->def.library->stageWidth(), H = game->def.library->stageHeight();
   if (opt.windowed && (W != fit.designW || H != fit.designH)) SDL_SetWindowSize(win, static_cast<int>(W), static_cast<int>(H));
   fit.designW = W;
   fit.designH = H;
@@ -139,7 +139,7 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
   s.load = std::make_shared<InstantLoad>(1);
   s.settings = game->settings;
   start.step("services");
-  rt::Runtime rt(game->game.library, game->game.registry, s);
+  rt::Runtime rt(game->def.library, game->def.registry, s);
   trace.attach([&rt](const std::string& l) { rt.trace(l); });
   rt.startDocument();
   start.step("document");

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/session.hpp"
+#include "game/definition.hpp"
 #include "runtime/services.hpp"
 
 namespace platform {
@@ -22,7 +22,7 @@ struct WindowOptions {
 
 // What the game brings to the window: parsed while the window and its renderer are made.
 struct WindowGame {
-  console::GameDef game;
+  game::GameDef def;
   std::shared_ptr<rt::Settings> settings;
 };
 // Returns nothing when the game cannot start, having said why.
