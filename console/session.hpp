@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "game/definition.hpp"
 #include "platform/recording.hpp"
 #include "runtime/runtime.hpp"
 
 namespace console {
 
-// What the console needs to start a game: its symbols and its classes.
-struct GameDef {
-  std::shared_ptr<const rt::Library> library;
-  std::shared_ptr<const rt::Registry> registry;
-};
+using GameDef = game::GameDef;
 
 struct Options {
   std::uint64_t seed = 1;

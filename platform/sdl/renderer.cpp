@@ -274,8 +274,10 @@ void Renderer::drawOverlay(const Overlay& o, double sx, double sy) {
     SDL_Color f = rgb(p.fill, p.alpha);
     SDL_SetRenderDrawColor(r_, f.r, f.g, f.b, f.a);
     SDL_RenderFillRectF(r_, &b);
-    SDL_SetRenderDrawColor(r_, 230, 230, 230, 255);
-    SDL_RenderDrawRectF(r_, &b);
+    if (p.outline) {
+      SDL_SetRenderDrawColor(r_, 230, 230, 230, 255);
+      SDL_RenderDrawRectF(r_, &b);
+    }
     bool small = p.box.h < 100;
     if (small) {
       drawText(p.title, 20, 0xFFFFFF, true, "center", b, sx, sy, 1);
