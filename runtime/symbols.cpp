@@ -54,7 +54,8 @@ struct Where {
 void onlyKeys(const json& j, const Where& w, const std::string& field,
               std::initializer_list<const char*> keys) {
   if (!j.is_object()) w.fail(field, "must be an object");
-  for (const auto& [k, v] : j.items()) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& k = it.key();
     bool ok = std::any_of(keys.begin(), keys.end(), [&](const char* kk) { return k == kk; });
     if (!ok) w.fail(field.empty() ? k : field + "." + k, "unknown field");
   }
