@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
       return usage("unknown argument '" + a + "'");
     }
   }
-  console::GameDef game;
+  game::GameDef game;
   try {
     game = app::loadGame();
   } catch (const std::exception& e) {

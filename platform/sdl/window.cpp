@@ -33,7 +33,7 @@ std::int64_t nowUs() {
 
 }  // namespace
 
-int runWindow(const console::GameDef& game, const WindowOptions& opt) {
+int runWindow(const game::GameDef& game, const WindowOptions& opt) {
   // Touch is handled as touch; SDL must not turn it into mouse events as well, nor the mouse into touch.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/session.hpp"
+#include "game/definition.hpp"
 #include "runtime/services.hpp"
 
 namespace platform {
@@ -21,6 +21,6 @@ struct WindowOptions {
 
 // Runs the game until the window closes or the game exits. Returns the process exit code;
 // prints what is wrong when there is no display.
-int runWindow(const console::GameDef& game, const WindowOptions& opt);
+int runWindow(const game::GameDef& game, const WindowOptions& opt);
 
 }  // namespace platform
