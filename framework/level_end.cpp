@@ -1,5 +1,8 @@
 #include "framework/level_end.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "shell/face.hpp"
 
 namespace framework {
@@ -11,6 +14,25 @@ bool ignoredUnlessCurrent(rt::Clip& level, const char* what) {
   if (isCurrentLevel(level)) return false;
   level.runtime().trace(level.path() + ": " + what + " of a level that is no longer shown, ignored");
   return true;
+}
+
+// The score, the next level opened and the save, once however many ways reach it: the level's
+// own delay, or the shell letting the level go before that delay fell due.
+std::function<void()> recordOnce(rt::Runtime& rt, const LevelEnd& end) {
+  auto done = std::make_shared<bool>(false);
+  return [&rt, end, done] {
+    if (std::exchange(*done, true)) return;
+    auto* s = shell::of(rt);
+    if (!s) return;
+    s->scoreFunc(end.slot);
+    if (end.opensNextLevel) s->incFunc();
+  };
+}
+
+// A level no longer shown shows no banner and moves no screen, but keeps an end it reached.
+void endWith(rt::Clip& level, const LevelEnd& end, const std::function<void()>& record) {
+  if (!ignoredUnlessCurrent(level, "banner")) tweeningFunc(level, end);
+  record();
 }
 }  // namespace
 
@@ -37,16 +59,16 @@ void finish2ndLevel(rt::Clip& level, const LevelEnd& end) {
 
 void exitStep(rt::Clip& level, const LevelEnd& end) {
   if (ignoredUnlessCurrent(level, "exit")) return;
-  if (auto o = shell::of(level.runtime())->options()) o->visible = false;
-  level.after(400, [&level, end] { endfnn(level, end); });
+  auto* s = shell::of(level.runtime());
+  if (auto o = s->options()) o->visible = false;
+  auto record = recordOnce(level.runtime(), end);
+  s->keepReachedEnd(record);
+  level.after(400, [&level, end, record] { endWith(level, end, record); });
 }
 
 void endfnn(rt::Clip& level, const LevelEnd& end) {
   if (ignoredUnlessCurrent(level, "exit")) return;
-  tweeningFunc(level, end);
-  auto* s = shell::of(level.runtime());
-  s->scoreFunc(end.slot);
-  if (end.opensNextLevel) s->incFunc();
+  endWith(level, end, recordOnce(level.runtime(), end));
 }
 
 }  // namespace framework

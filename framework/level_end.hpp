@@ -20,7 +20,9 @@ bool isCurrentLevel(const rt::Clip& level);
 void tweeningFunc(rt::Clip& level, const LevelEnd& end);
 void finalTweeingFn33(rt::Clip& level, const LevelEnd& end);
 void finish2ndLevel(rt::Clip& level, const LevelEnd& end);
-// The exit clip's last stage, then `endfnn` 400 ms later.
+// The exit clip's last stage, then `endfnn` 400 ms later. From this stage on the end is kept: a
+// level the shell lets go within those 400 ms still has its score taken and saved, without the
+// banner and the screen change.
 void exitStep(rt::Clip& level, const LevelEnd& end);
 // tweeningFunc, then the shell's scoreFuncN and incFunc.
 void endfnn(rt::Clip& level, const LevelEnd& end);

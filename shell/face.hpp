@@ -1,5 +1,6 @@
 #pragma once
 // What the levels use of the shell: the document object seen through the root of the clip tree.
+#include <functional>
 #include <string>
 
 #include "runtime/runtime.hpp"
@@ -27,6 +28,10 @@ class Shell {
   virtual void interAdFun() = 0;
   virtual void scoreFunc(int n) = 0;
   virtual void incFunc() = 0;
+  // A level whose end has been reached hands in what records that end (its score, the next level
+  // opened, the save). A shell that lets the level go before the level ran it runs it then, so a
+  // reached end is never lost; a later hand-in replaces an earlier one.
+  virtual void keepReachedEnd(std::function<void()> record) { (void)record; }
   // Sends the shell to a screen ("levelpage", "escapepage") and stops there.
   virtual void gotoScreen(const std::string& label) = 0;
   // A label clip hands in its key through entry point `slot` (1 to 18).

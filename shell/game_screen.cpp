@@ -1,4 +1,6 @@
 // The game screen: the level object created by class name, and the options panel over it.
+#include <utility>
+
 #include "shell/mainclass.hpp"
 
 namespace shell {
@@ -43,8 +45,10 @@ void Mainclass::startFunc() {
 }
 
 // The level object stays in bgClip, but nothing it scheduled may run on: an abandoned end
-// sequence would score, save and move the shell. Its play timer stops with it.
+// sequence would move the shell. An end the level had reached is recorded now, as its own delay
+// no longer will. Its play timer stops with it.
 void Mainclass::leaveLevel() {
+  if (auto record = std::exchange(reachedEnd_, nullptr)) record();
   if (levelOwner_) runtime().dropOwner(levelOwner_);
   levelOwner_.reset();
   if (levelSlot_ > 0) runtime().clear(tId[static_cast<std::size_t>(levelSlot_)]);

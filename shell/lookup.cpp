@@ -1,6 +1,9 @@
 #include "shell/lookup.hpp"
 
-#include <vector>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace shell {
 
@@ -58,27 +61,73 @@ std::string encode(std::u32string_view s) {
   return out;
 }
 
-}  // namespace
+// The text a line offers for a key of `k` characters.
+std::u32string_view offer(std::u32string_view part, std::size_t k) {
+  return part.size() > k ? part.substr(k) : std::u32string_view();
+}
 
-std::string lookupText(std::string_view table, std::string_view keyBytes) {
-  std::u32string text = decode(table);
-  if (!text.empty() && text.front() == U'\uFEFF') text.erase(0, 1);
-  const std::u32string key = decode(keyBytes);
-  std::u32string_view all(text), last;
+bool answers(std::u32string_view part, std::u32string_view key) {
+  return part.substr(0, key.size()) == key && part.find(key, 1) == std::u32string_view::npos;
+}
+
+// Every line of the table, the empty one after a final LF included, up to its first "|".
+std::vector<std::u32string> linesOf(std::string_view bytes) {
+  std::vector<std::u32string> parts;
+  std::u32string text = decode(bytes);
+  std::u32string_view all(text);
+  if (!all.empty() && all.front() == U'\uFEFF') all.remove_prefix(1);
   std::size_t start = 0;
-  // Every line, the empty one after a final LF included, is scanned in turn.
   while (true) {
     std::size_t end = all.find(U'\n', start);
     std::u32string_view line =
         all.substr(start, end == std::u32string_view::npos ? all.npos : end - start);
-    std::u32string_view part = line.substr(0, line.find(U'|'));
-    last = part.size() > key.size() ? part.substr(key.size()) : std::u32string_view();
-    if (part.substr(0, key.size()) == key && part.find(key, 1) == std::u32string_view::npos)
-      return encode(last);
+    parts.emplace_back(line.substr(0, line.find(U'|')));
     if (end == std::u32string_view::npos) break;
     start = end + 1;
   }
-  return encode(last);
+  return parts;
+}
+
+std::string scan(const std::vector<std::u32string>& parts, std::u32string_view key) {
+  for (const std::u32string& part : parts)
+    if (answers(part, key)) return encode(offer(part, key.size()));
+  return encode(offer(parts.back(), key.size()));
+}
+
+}  // namespace
+
+LabelTable::LabelTable(std::string_view bytes) : parts_(linesOf(bytes)) {
+  // A key whose only "=" ends it is answered by the first line whose text up to its first "="
+  // is that key and that does not hold it a second time.
+  for (const std::u32string& part : parts_) {
+    std::size_t eq = part.find(U'=');
+    if (eq == std::u32string::npos) continue;
+    std::u32string key = part.substr(0, eq + 1);
+    if (answers_.count(key) || !answers(part, key)) continue;
+    answers_.emplace(std::move(key), encode(std::u32string_view(part).substr(eq + 1)));
+  }
+}
+
+std::string LabelTable::lookup(std::string_view keyBytes) const {
+  const std::u32string key = decode(keyBytes);
+  if (!key.empty() && key.find(U'=') == key.size() - 1) {
+    if (auto it = answers_.find(key); it != answers_.end()) return it->second;
+    return encode(offer(parts_.back(), key.size()));
+  }
+  return scan(parts_, key);
+}
+
+std::string lookupText(std::string_view table, std::string_view key) {
+  return scan(linesOf(table), decode(key));
+}
+
+const LabelTable& decodedTable(std::string_view staticBytes) {
+  static std::mutex guard;
+  static std::map<std::pair<const char*, std::size_t>, std::unique_ptr<const LabelTable>> tables;
+  std::lock_guard<std::mutex> lock(guard);
+  auto& t = tables[{staticBytes.data(), staticBytes.size()}];
+  if (!t) t = std::make_unique<const LabelTable>(staticBytes);
+  return *t;
 }
 
 }  // namespace shell

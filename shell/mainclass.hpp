@@ -34,6 +34,7 @@ class Mainclass : public rt::Clip, public Shell {
   void interAdFun() override;
   void scoreFunc(int n) override;
   void incFunc() override;
+  void keepReachedEnd(std::function<void()> record) override;
   void gotoScreen(const std::string& label) override;
   void locText(int slot, const std::string& key) override;
   using Shell::locText;
@@ -141,6 +142,7 @@ class Mainclass : public rt::Clip, public Shell {
   std::array<bool, kSlots + 1> inPlay_{};  // the level of a slot has started and not yet ended
   std::vector<rt::Handle> screenDelays_;   // delays that belong to the screen now shown
   rt::Handle fadeTween_ = 0;               // the exit confirmation's fade after "no"
+  std::function<void()> reachedEnd_;       // records the end the current level reached, once
 };
 
 }  // namespace shell

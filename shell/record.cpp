@@ -1,6 +1,7 @@
 // Play timers, scores and the save record "Derev".
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "shell/mainclass.hpp"
 #include "shell/scoring.hpp"
@@ -120,6 +121,10 @@ void Mainclass::incFunc() {
     }
   }
   if (sharedObj) sharedObj->flush();
+}
+
+void Mainclass::keepReachedEnd(std::function<void()> record) {
+  reachedEnd_ = std::move(record);
 }
 
 void Mainclass::totalScrCalculation() {

@@ -157,27 +157,40 @@ void Renderer::ring(const std::vector<SDL_FPoint>& outer, SDL_Color co, const st
                      static_cast<int>(index_.size()));
 }
 
-void Renderer::drawText(const std::string& t, double size, std::uint32_t col, bool bold, const std::string& align,
-                        const SDL_FRect& box, double kx, double ky, double alpha) {
+void Renderer::drawText(const std::string& t, double size, std::uint32_t col, bool bold,
+                        const std::string& align, const SDL_FRect& box, double, double ky,
+                        double alpha) {
   if (t.empty()) return;
-  int w = 0, h = 0;
+  // Set at the size it shows on screen, in the box's own pixels: a zoomed or stretched field stays
+  // sharp and evenly spaced. The layout wraps and shrinks it to the box; only a text that does not
+  // fit even at the smallest size is scaled down further.
   int px = static_cast<int>(std::lround(size * std::abs(ky)));
-  SDL_Texture* tex = text_->get(t, px, bold, w, h);
-  if (!tex) return;
+  if (px < 1) return;
+  char a = align == "left" ? 'l' : align == "right" ? 'r' : 'c';
+  int bw = box.w >= 1 ? static_cast<int>(std::floor(box.w)) : 0,
+      bh = box.h >= 1 ? static_cast<int>(std::floor(box.h)) : 0;
+  const TextImage* img = text_->get(t, px, bold, a, bw, bh);
+  if (!img) return;
+  const TextLayout& l = img->layout;
   SDL_Color tc = rgb(col, alpha);
-  SDL_SetTextureColorMod(tex, tc.r, tc.g, tc.b);
-  SDL_SetTextureAlphaMod(tex, tc.a);
-  // The design area is stretched per axis; text stretches with it. A text longer than its box
-  // is shrunk to fit rather than cut off (translations differ in length).
-  float fw = static_cast<float>(w * std::abs(kx) / std::max(1e-9, std::abs(ky))), fh = static_cast<float>(h);
-  if (box.w > 0 && fw > box.w) {
-    float k = box.w / fw;
-    fw *= k;
-    fh *= k;
+  SDL_SetTextureColorMod(img->tex, tc.r, tc.g, tc.b);
+  SDL_SetTextureAlphaMod(img->tex, tc.a);
+  float k = 1;
+  if (!l.fits) {
+    if (bw > 0)
+      k = std::min(k, (box.w - 2 * static_cast<float>(l.margin)) / static_cast<float>(l.width));
+    if (bh > 0) k = std::min(k, box.h / static_cast<float>(l.height));
   }
-  float tx = align == "left" ? box.x : align == "right" ? box.x + box.w - fw : box.x + (box.w - fw) / 2;
-  SDL_FRect dst{tx, box.y + (box.h - fh) / 2, fw, fh};
-  SDL_RenderCopyF(r_, tex, nullptr, &dst);
+  float fw = static_cast<float>(l.width) * k, fh = static_cast<float>(l.height) * k;
+  float m = std::min(static_cast<float>(l.margin), std::max(0.0f, (box.w - fw) / 2));
+  float tx = a == 'l' ? box.x + m : a == 'r' ? box.x + box.w - m - fw : box.x + (box.w - fw) / 2;
+  // The line box is centred, so every script's baseline lands where Latin's does; ink reaching
+  // beyond it is kept inside the box.
+  float ty =
+      box.y + (box.h - static_cast<float>(l.lineBoxHeight) * k) / 2 - static_cast<float>(l.top) * k;
+  if (bh > 0 && fh <= box.h) ty = std::clamp(ty, box.y, box.y + box.h - fh);
+  SDL_FRect dst{tx, ty, fw, fh};
+  SDL_RenderCopyF(r_, img->tex, nullptr, &dst);
 }
 
 void Renderer::drawClip(const rt::Clip& c, double ox, double oy, double kx, double ky, double alpha, const SDL_Rect* clip) {

@@ -40,6 +40,49 @@ TEST_F(Framework, LevelEndTimeline) {
   EXPECT_EQ(shell().gameScore(2), 50000 / 5 * 100);
 }
 
+// The exit clip's run stands as a level delay whose end is the last stage, 300 ms after the tap;
+// the shell then lets the level go at `leaveAt` ms after the tap, as the options panel's Level
+// select does. An end once reached is recorded; only the banner and the screen change are left.
+TEST_F(Framework, AnEndIsKeptFromTheExitsLastStageOnWhenTheLevelIsLeft) {
+  struct Case {
+    const char* what;
+    double leaveAt;
+    bool last;            // the last level's end: no incFunc
+    const char* calls;    // what the end asked of the shell, left and 5 s on
+    const char* bannerY;  // where the banner was when the level was left
+  } cases[] = {
+      {"before the last stage", 299, false, "", "-331"},
+      {"at the last stage", 300, false, "scoreFunc(2) incFunc", "-331"},
+      {"within the 400 ms", 699, false, "scoreFunc(2) incFunc", "-331"},
+      {"within the 400 ms, the last level", 699, true, "scoreFunc(2)", "-331"},
+      {"as the end step runs", 700, false, "stopPlayTimer(2) scoreFunc(2) incFunc", "-331"},
+      {"with the banner in", 2000, false, "stopPlayTimer(2) scoreFunc(2) incFunc", "331"},
+  };
+  for (bool drop : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (drop ? ", dropped" : ", kept"));
+      variant().opensNextLevel = !c.last;
+      start();
+      shell().dropOnLeave = drop;
+      run("wait 3000");
+      calls();
+      auto lvl = shell().level;
+      lvl->after(300, [l = lvl.get()] { static_cast<FwLevel*>(l)->exitStep(); });
+      run("wait " + rt::formatNumber(c.leaveAt));
+      EXPECT_EQ(get("bgClip.levelCompleted y"), c.bannerY);
+      shell().leaveGame();
+      shell().gotoAndStop("levelpage");
+      run("wait 5000");
+      EXPECT_EQ(calls(), c.calls);
+      EXPECT_EQ(run("screen"), "levelpage");
+      EXPECT_EQ(shell().gameScore(2), *c.calls ? 50000 / 3 * 100 : 0);
+      if (*c.calls) {
+        EXPECT_EQ(shell().timeCount(2), 3) << "the play time stops at the end";
+      }
+    }
+  }
+}
+
 TEST_F(Framework, TheLastLevelEndsOnTheCongratulationPageAndOpensNothing) {
   variant().finalScreen = "escapepage";
   variant().opensNextLevel = false;

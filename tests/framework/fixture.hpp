@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/session.hpp"
@@ -51,6 +53,7 @@ class FwShell : public rt::Clip, public shell::Shell {
     gotoAndStop(label);
   }
   void locText(int, const std::string&) override {}
+  void keepReachedEnd(std::function<void()> record) override { reachedEnd = std::move(record); }
 
   void describe(rt::MemberTable& m) override { m.clip("bgClip", level); }
 
@@ -64,12 +67,14 @@ class FwShell : public rt::Clip, public shell::Shell {
   }
   // Leaving the game screen drops the level's work unless a test wants to see it kept.
   void leaveGame() {
+    if (auto record = std::exchange(reachedEnd, nullptr)) record();
     if (owner_ && dropOnLeave) runtime().dropOwner(owner_);
     if (level) level->removeFromParent();
   }
 
   rt::ClipPtr level;
   bool dropOnLeave = true;
+  std::function<void()> reachedEnd;
   std::vector<std::string> calls;
   std::map<int, rt::Handle> tId;
 

@@ -28,12 +28,18 @@ TEST_F(Level2Ending, LeavingThroughTheOptionsPanelDuringTheExitRunEndsNothing) {
   expectNothingOfTheEnd();
 }
 
-TEST_F(Level2Ending, LeavingBetweenTheLastStageAndTheEndEndsNothing) {
+// From the exit's last stage on the end is the player's: the score and the save stay, only the
+// banner and the screen change of the level left behind are skipped.
+TEST_F(Level2Ending, LeavingBetweenTheLastStageAndTheEndKeepsTheEnd) {
   startExitRun();
   run("wait 500\ntap options\nuntil bgClip.baseImage.place20 frame 72 3000");
   EXPECT_EQ(get("options visible"), "false");
-  run("wait 200\ntap optionsPanel.levelSelectBtn");
-  expectNothingOfTheEnd();
+  run("wait 200\ntap optionsPanel.levelSelectBtn\nwait 6000");
+  EXPECT_EQ(run("screen"), "levelpage");
+  EXPECT_NE(get("@gameScore2"), "0");
+  EXPECT_EQ(get("save gameScore2"), get("@gameScore2"));
+  EXPECT_EQ(get("save selectCnt"), "4");
+  EXPECT_EQ(get("bgClip.levelCompleted y"), "-331");
 }
 
 TEST_F(Level2Ending, TheOptionsPanelOpenedAndClosedDuringTheRunLetsTheLevelEnd) {

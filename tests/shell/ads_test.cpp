@@ -212,6 +212,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, ExitCover,
                                            CoverCase{"addlevel", "options"}),
                          [](const auto& tc) { return std::string(tc.param.screen); });
 
+// The dialog's own picture, and its question and buttons on it, are centred where the back key
+// puts the panel.
+TEST(ExitConfirmation, PictureCentredWhereTheBackKeyPutsIt) {
+  Play p;
+  p.toTitle();
+  p.ok("key back");
+  auto dialog = p.session().resolve("gamesClose_mc");
+  ASSERT_TRUE(dialog);
+  const rt::Rect& box = dialog->symbol()->shapeAt(dialog->currentFrame()).box;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  dialog->localToStage(box.x, box.y, x0, y0);
+  dialog->localToStage(box.x + box.w, box.y + box.h, x1, y1);
+  EXPECT_DOUBLE_EQ((x0 + x1) / 2, 647);
+  EXPECT_DOUBLE_EQ((y0 + y1) / 2, 381);
+  rt::Rect aru = p.session().resolve("gamesClose_mc.aru")->stageBounds();
+  rt::Rect yes = p.session().resolve("gamesClose_mc.yes_btn")->stageBounds();
+  rt::Rect no = p.session().resolve("gamesClose_mc.no_btn")->stageBounds();
+  EXPECT_DOUBLE_EQ(aru.x + aru.w / 2, 647);
+  EXPECT_DOUBLE_EQ((yes.x + no.x + no.w) / 2, 647);
+  EXPECT_GE(aru.y, y0);
+  EXPECT_LE(yes.y + yes.h, y1);
+}
+
 TEST(ExitConfirmation, OtherKeysDoNothing) {
   Play p;
   p.toTitle();

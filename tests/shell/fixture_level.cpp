@@ -1,5 +1,6 @@
 #include "fixture_level.hpp"
 
+#include "framework/level_end.hpp"
 #include "shell/face.hpp"
 
 namespace fixture {
@@ -31,27 +32,12 @@ class FixtureLevel : public rt::Clip {
     }
   }
 
-  void endfnn() {
-    auto* s = shell::of(runtime());
-    tweeningFunc();
-    s->scoreFunc(n_);
-    if (n_ != 5) s->incFunc();
+  // The end every level shares, on this level's slot.
+  framework::LevelEnd end() const {
+    return {n_, n_ == 5 ? shell::kEscapePage : shell::kLevelPage, n_ != 5};
   }
 
  private:
-  void tweeningFunc() {
-    shell::of(runtime())->stopPlayTimer(n_);
-    runtime().tween(child("levelCompleted"), 1, {{rt::Prop::X, 570}, {rt::Prop::Y, 331}});
-    after(1800, [this] { finalTweeingFn33(); });
-  }
-  void finalTweeingFn33() {
-    runtime().tween(child("levelCompleted"), 1, {{rt::Prop::X, 570}, {rt::Prop::Y, -331}});
-    after(1000, [this] { finish2ndLevel(); });
-  }
-  void finish2ndLevel() {
-    shell::of(runtime())->gotoScreen(n_ == 5 ? shell::kEscapePage : shell::kLevelPage);
-  }
-
   int n_;
   bool gamestart = false;
   int starts = 0;
@@ -70,11 +56,8 @@ class FixtureExit : public rt::Clip {
     });
     frame(totalFrames(), [this] {
       stop();
-      if (auto o = shell::of(runtime())->options()) o->visible = false;
-      after(400, [this] {
-        if (auto lvl = std::dynamic_pointer_cast<FixtureLevel>(owner()->object.lock()))
-          lvl->endfnn();
-      });
+      if (auto lvl = std::dynamic_pointer_cast<FixtureLevel>(owner()->object.lock()))
+        framework::exitStep(*lvl, lvl->end());
     });
   }
 };

@@ -1,5 +1,8 @@
 // The game screen: level creation, the options panel and the play timer through it, and what
 // becomes of a level that the shell leaves behind.
+#include <tuple>
+#include <vector>
+
 #include "harness.hpp"
 #include "shell/face.hpp"
 
@@ -76,35 +79,48 @@ TEST(PlayTimer, StartingASlotTwiceKeepsOneTimer) {
 
 struct AbandonCase {
   const char* what;
-  int menuAfterMs;        // after the exit was tapped
-  const char* gameScore;  // what the end sequence got done before the level was left
+  int leaveAfterMs;    // after the exit was tapped; its last stage runs 267 ms after
+  const char* button;  // of the options panel
+  const char* screen;  // where the shell rests 10 s later
 };
 void PrintTo(const AbandonCase& c, std::ostream* os) {
-  *os << "Menu " << c.menuAfterMs << " ms after the exit";
+  *os << c.what << ": " << c.button << " " << c.leaveAfterMs << " ms after the exit";
 }
 
 class Abandon : public ::testing::TestWithParam<AbandonCase> {};
 
-// The level left through the panel during its end sequence: whatever of the sequence is still
-// pending never runs, so it neither scores nor saves nor moves the shell from the title.
-TEST_P(Abandon, LeftLevelsEndSequenceNeverRuns) {
+// The level left through the panel during its exit. The panel's buttons are first within reach
+// as the exit's last stage runs, so every moment here is after it: the end is kept (score, next
+// level and save), only the banner and the screen change of a level no longer shown are left out.
+// Leaving before that stage is the levels' and the framework's case.
+TEST_P(Abandon, AnEndOnceReachedIsKeptWhateverIsLeftOfIt) {
+  const AbandonCase& c = GetParam();
   Play p;
   p.startLevel(1);
   p.ok("wait 2000");
   p.ok("tap bgClip.exit_mc");
   p.ok("tap options");
-  p.ok("wait " + std::to_string(GetParam().menuAfterMs));
-  p.ok("tap optionsPanel.menuBtn");
-  EXPECT_EQ(p.screen(), "playPage");
+  p.ok("wait " + std::to_string(c.leaveAfterMs));
+  p.ok(std::string("tap optionsPanel.") + c.button);
   p.ok("wait 10000");
-  EXPECT_EQ(p.screen(), "playPage");
-  EXPECT_EQ(p.member("gameScore1"), GetParam().gameScore);
+  EXPECT_EQ(p.screen(), c.screen);
+  EXPECT_EQ(p.member("gameScore1"), "2500000") << "two seconds of play";
+  EXPECT_EQ(p.saved("gameScore1"), "2500000");
+  EXPECT_EQ(p.saved("timeCount1"), "2");
+  EXPECT_EQ(p.saved("selectCnt"), "4");
+  EXPECT_EQ(p.member("timeCount1"), "2");
+  p.startLevel(1);
+  EXPECT_EQ(p.value("get bgClip.levelCompleted y"), "-331") << "a new level shows no banner";
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, Abandon,
-                         ::testing::Values(AbandonCase{"beforeEndfnn", 550, "0"},
-                                           AbandonCase{"duringTheBanner", 1500, "2500000"}),
-                         [](const auto& tc) { return std::string(tc.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Moments, Abandon,
+    ::testing::Values(AbandonCase{"atTheLastStage", 267, "menuBtn", "playPage"},
+                      AbandonCase{"withinTheEndStepsDelay", 550, "menuBtn", "playPage"},
+                      AbandonCase{"withinTheEndStepsDelayToTheStrip", 600, "levelSelectBtn",
+                                  "levelpage"},
+                      AbandonCase{"duringTheBanner", 1500, "menuBtn", "playPage"}),
+    [](const auto& tc) { return std::string(tc.param.what); });
 
 // A new level replaces the old: the old one's pending work is void, the container holds the new.
 TEST(GameScreen, NewLevelReplacesTheOld) {
