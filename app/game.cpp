@@ -12,7 +12,7 @@ std::vector<rt::DataFile> gameDataFiles();
 
 namespace app {
 
-console::GameDef loadGame() {
+game::GameDef loadGame() {
   auto reg = std::make_shared<rt::Registry>();
   shell::registerClasses(*reg);
   level1::registerClasses(*reg);

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "console/session.hpp"
+#include "game/definition.hpp"
 
 namespace app {
 // Loads the embedded data, binds every class and checks the whole. Throws rt::DataError.
-console::GameDef loadGame();
+game::GameDef loadGame();
 }  // namespace app

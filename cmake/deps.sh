@@ -19,3 +19,21 @@ escape_install_deps() {
     return 1
   fi
 }
+
+# The fuzz targets need clang and its libFuzzer; without them ./test skips the fuzzing.
+ESCAPE_FUZZ_PACKAGES="clang libclang-rt-14-dev"
+
+escape_install_fuzz_deps() {
+  local missing=()
+  for p in $ESCAPE_FUZZ_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null && return 0
+  fi
+  echo "fuzz: missing ${missing[*]}; the fuzz targets are skipped"
+  return 1
+}

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <string_view>
+#include <system_error>
 
 #include "platform/file_store.hpp"
 
@@ -41,6 +44,32 @@ bool toCount(const std::string& s, long long& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
 }
+
+// Words echoed in an error keep every byte, control bytes spelled out, so a reply stays one line
+// and shows what was really sent.
+std::string shown(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char ch : s) {
+    auto b = static_cast<unsigned char>(ch);
+    if (b < 0x20 || b == 0x7F) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\x%02X", b);
+      out += esc;
+    } else {
+      out.push_back(ch);
+    }
+  }
+  return out;
+}
+
+// The buttons that take the player out of the level being played: `monkey N level` leaves them be.
+constexpr const char* kLevelExits[] = {"optionsPanel.menuBtn", "optionsPanel.levelSelectBtn",
+                                       "gamesClose_mc.yes_btn"};
+
+// A drag target farther than one stage off any edge is a typing error, and its walk of 10-unit
+// steps would hold the console for minutes; within that reach a drag takes at most a few hundred.
+constexpr int kMaxDragSteps = 1000;
 
 std::string frameName(const rt::Clip& c) {
   std::string l = c.frameLabel();
@@ -328,10 +357,15 @@ Session::Reply Session::dispatch(const std::vector<std::string>& w) {
       tx = b.x + b.w / 2;
       ty = b.y + b.h / 2;
     }
+    const double W = rt_->library().stageWidth(), H = rt_->library().stageHeight();
+    if (!std::isfinite(tx) || !std::isfinite(ty) || tx < -W || tx > 2 * W || ty < -H || ty > 2 * H)
+      return Reply::bad("drag target " + rt::formatNumber(tx) + " " + rt::formatNumber(ty) +
+                        " is too far off the stage");
     rt_->pointerMove(x0, y0);
     rt_->pointerDown(x0, y0);
     double dist = std::hypot(tx - x0, ty - y0);
-    int steps = std::max(1, static_cast<int>(std::ceil(dist / 10.0)));
+    int steps = static_cast<int>(
+        std::clamp(std::ceil(dist / 10.0), 1.0, static_cast<double>(kMaxDragSteps)));
     for (int i = 1; i <= steps; ++i) rt_->pointerMove(x0 + (tx - x0) * i / steps, y0 + (ty - y0) * i / steps);
     rt_->pointerUp(tx, ty);
     return Reply::good();
@@ -386,6 +420,12 @@ Session::Reply Session::dispatch(const std::vector<std::string>& w) {
     rt::Value v = rt::parseValueLike(w[2], cur);
     if (std::holds_alternative<std::monostate>(v) && w[2] != "none") return Reply::bad("not a value for '" + name + "': " + w[2]);
     e->set(v);
+    // A member that cannot hold the value ignores it or keeps a cut of it: say so, and leave the
+    // member as it was.
+    if (e->get() != v) {
+      if (e->get() != cur) e->set(cur);
+      return Reply::bad("member '" + name + "' cannot hold " + w[2]);
+    }
     return Reply::good();
   }
   if (cmd == "expect") {
@@ -460,6 +500,7 @@ Session::Reply Session::dispatch(const std::vector<std::string>& w) {
   if (cmd == "calls") {
     need(0, "");
     std::string out;
+    if (std::size_t dropped = log_->dropped()) out = "dropped(" + std::to_string(dropped) + ")";
     for (const auto& c : log_->take()) out += (out.empty() ? "" : "|") + c;
     return Reply::good(out);
   }
@@ -484,11 +525,16 @@ Session::Reply Session::dispatch(const std::vector<std::string>& w) {
     return err.empty() ? Reply::good() : Reply::bad(err);
   }
   if (cmd == "monkey") {
-    need(1, "N");
     long long n = 0;
-    if (!toCount(w[1], n) || n > 10000000) return Reply::bad("usage: monkey N (0 to 10000000)");
-    std::string r = monkey(static_cast<int>(n));
-    return r.empty() ? Reply::good() : Reply::bad(r);
+    if ((w.size() != 2 && !(w.size() == 3 && w[2] == "level")) || !toCount(w[1], n) || n > 10000000)
+      return Reply::bad("usage: monkey N [level] (N from 0 to 10000000)");
+    bool inLevel = w.size() == 3;
+    if (inLevel) {
+      ClipPtr d = rt_->document();
+      if (!d || frameName(*d) != "addlevel" || !resolve("bgClip"))
+        return Reply::bad("no level is being played");
+    }
+    return monkey(static_cast<int>(n), inLevel);
   }
   if (cmd == "restart") {
     need(0, "");
@@ -503,10 +549,19 @@ Session::Reply Session::dispatch(const std::vector<std::string>& w) {
   return Reply::bad("unknown command '" + cmd + "'");
 }
 
-std::string Session::monkey(int n) {
+Session::Reply Session::monkey(int n, bool inLevel) {
   std::mt19937_64 gen(monkeySeed_++ * 7919 + 17);
   auto pick = [&](int k) { return static_cast<int>(std::uniform_int_distribution<int>(0, k - 1)(gen)); };
   const double W = rt_->library().stageWidth(), H = rt_->library().stageHeight();
+  // In a level, a touch whose target lies in one of the level's exits is not made.
+  auto leaves = [&](double x, double y) {
+    if (!inLevel) return false;
+    ClipPtr h = rt_->hitTest(x, y);
+    if (!h) return false;
+    for (const char* exit : kLevelExits)
+      if (ClipPtr e = resolve(exit); e && e->contains(h.get())) return true;
+    return false;
+  };
   for (int step = 1; step <= n; ++step) {
     std::string what;
     int kind = pick(100);
@@ -524,7 +579,7 @@ std::string Session::monkey(int n) {
       bool done = false;
       for (int tries = 0; tries < 8 && !all.empty() && !done; ++tries) {
         ClipPtr c = all[static_cast<std::size_t>(pick(static_cast<int>(all.size())))];
-        if (pointFor(c, x, y, why, true)) {
+        if (pointFor(c, x, y, why, true) && !leaves(x, y)) {
           what = "tap " + c->path();
           tapAt(x, y);
           done = true;
@@ -534,12 +589,18 @@ std::string Session::monkey(int n) {
         x = pick(static_cast<int>(W));
         y = pick(static_cast<int>(H));
         what = "tapat " + rt::formatNumber(x) + " " + rt::formatNumber(y);
-        tapAt(x, y);
+        if (leaves(x, y))
+          what += " (not made: a way out of the level)";
+        else
+          tapAt(x, y);
       }
     } else if (kind < 70) {
       double x = pick(static_cast<int>(W)), y = pick(static_cast<int>(H));
       what = "tapat " + rt::formatNumber(x) + " " + rt::formatNumber(y);
-      tapAt(x, y);
+      if (leaves(x, y))
+        what += " (not made: a way out of the level)";
+      else
+        tapAt(x, y);
     } else if (kind < 92) {
       int ms = 1 + pick(1500);
       what = "wait " + std::to_string(ms);
@@ -555,9 +616,22 @@ std::string Session::monkey(int n) {
     }
     rt_->runDue();
     auto errs = rt_->takeErrors();
-    if (!errs.empty()) return "step " + std::to_string(step) + " (" + what + "): runtime: " + errs.front();
+    if (!errs.empty())
+      return Reply::bad("step " + std::to_string(step) + " (" + what +
+                        "): runtime: " + errs.front());
+    if (inLevel) {
+      // The end of the level moves the shell on by itself; any other screen is a way out that
+      // the monkey should not have found.
+      ClipPtr d = rt_->document();
+      std::string screen = d ? frameName(*d) : "none";
+      if (screen == "escapepage" || screen == "scorepage")
+        return Reply::good("the level ended at step " + std::to_string(step));
+      if (screen != "addlevel")
+        return Reply::bad("step " + std::to_string(step) + " (" + what + "): left the level for " +
+                          screen);
+    }
   }
-  return {};
+  return Reply::good();
 }
 
 std::vector<std::string> Session::run(const std::string& rawLine) {
@@ -578,6 +652,7 @@ std::vector<std::string> Session::run(const std::string& rawLine) {
   auto errs = rt_->takeErrors();
   if (opt_.strict && !errs.empty()) r = Reply::bad("runtime: " + errs.front());
   std::vector<std::string> out = std::move(r.lines);
+  if (!r.ok) r.value = shown(r.value);
   out.push_back((r.ok ? "ok" : "error") + (r.value.empty() ? std::string() : " " + r.value));
   return out;
 }
@@ -594,9 +669,20 @@ int runInteractive(const GameDef& game, const Options& opt, std::istream& in, st
 
 int runScript(const GameDef& game, const Options& opt, const std::string& file, std::ostream& out, std::ostream& err,
               Screenshotter shot) {
+  // A folder opens as a stream that reads nothing, which would pass as an empty script.
+  std::error_code ec;
+  const std::string name = shown(file);
+  if (file.find('\0') != std::string::npos) {
+    err << name << ": cannot read the script: its name holds a NUL byte\n";
+    return 1;
+  }
+  if (std::filesystem::is_directory(file, ec)) {
+    err << name << ": is a folder, not a script\n";
+    return 1;
+  }
   std::ifstream in(file);
   if (!in) {
-    err << file << ": cannot read the script\n";
+    err << name << ": cannot read the script\n";
     return 1;
   }
   Session s(game, opt, std::move(shot));
@@ -607,9 +693,14 @@ int runScript(const GameDef& game, const Options& opt, const std::string& file, 
     auto reply = s.run(line);
     for (const auto& l : reply) out << l << "\n";
     if (!reply.empty() && reply.back().rfind("error", 0) == 0) {
-      err << file << ":" << n << ": " << line << "\n" << file << ":" << n << ": " << reply.back() << "\n";
+      err << name << ":" << n << ": " << shown(line) << "\n"
+          << name << ":" << n << ": " << reply.back() << "\n";
       return 1;
     }
+  }
+  if (in.bad()) {
+    err << name << ":" << n + 1 << ": cannot read the script further\n";
+    return 1;
   }
   return 0;
 }

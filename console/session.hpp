@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "game/definition.hpp"
 #include "platform/recording.hpp"
 #include "runtime/runtime.hpp"
 
 namespace console {
 
-// What the console needs to start a game: its symbols and its classes.
-struct GameDef {
-  std::shared_ptr<const rt::Library> library;
-  std::shared_ptr<const rt::Registry> registry;
-};
+using GameDef = game::GameDef;
 
 struct Options {
   std::uint64_t seed = 1;
@@ -53,7 +50,8 @@ class Session {
   std::string prop(const rt::ClipPtr& c, const std::string& name, bool& ok) const;
   std::string treeLines(const rt::ClipPtr& c, int depth, std::vector<std::string>& out) const;
   std::string waitUntil(const std::function<bool()>& holds, double ms, bool& ok);
-  std::string monkey(int n);
+  // `inLevel`: only events that keep to the level being played.
+  Reply monkey(int n, bool inLevel);
   void tapAt(double x, double y);
   void launch();
 

@@ -25,6 +25,7 @@ struct OverlayPanel {
   bool dismissOnTap = false;
   std::uint32_t fill = 0x202020;
   double alpha = 0.9;
+  bool outline = true;  // a light frame around the panel
   std::string title, message;
   std::vector<OverlayButton> buttons;
   std::optional<std::int64_t> closeAtUs;  // closes by itself then

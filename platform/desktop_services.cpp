@@ -28,6 +28,8 @@ void say(const TraceFn& trace, const std::string& line) {
   if (trace) trace(line);
 }
 
+constexpr double kBannerHeight = 6;  // design units
+
 }  // namespace
 
 void TraceBuffer::add(const std::string& line) {
@@ -53,16 +55,16 @@ ClockFn steadyClock() {
 void DesktopAds1::start(const std::string& publisherId) { say(trace_, "ad1: started with publisher id " + publisherId); }
 
 void DesktopAds1::banner(const std::string& where) {
-  // A phone banner's proportions at the bottom; it lets taps through, so a placeholder never
-  // hides a control of the game from the player.
+  // A thin, faint strip on the very edge of the stage that lets taps through: the inventory strip
+  // sits at the bottom, and a placeholder must never hide an item or a control from the player.
   OverlayPanel p;
   p.id = "ad1.banner";
-  double w = 320, h = 50;
-  double y = where == "top" ? stage_.y : stage_.y + stage_.h - h;
-  p.box = {stage_.x + (stage_.w - w) / 2, y, w, h};
-  p.fill = 0x2a4d7a;
-  p.alpha = 0.5;
-  p.title = "ad banner";
+  const double h = kBannerHeight;
+  const double y = where == "top" ? stage_.y : stage_.y + stage_.h - h;
+  p.box = {stage_.x, y, stage_.w, h};
+  p.fill = 0x6a8dba;
+  p.alpha = 0.35;
+  p.outline = false;
   overlay_.show(std::move(p));
   say(trace_, "ad1: banner at the " + where);
 }

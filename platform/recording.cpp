@@ -5,11 +5,12 @@
 namespace platform {
 
 namespace {
+// Every argument, the empty ones too: `prompt.setup(, Rate This App, …)`.
 std::string joined(const std::vector<std::string>& parts) {
   std::string out;
-  for (const auto& p : parts) {
-    if (!out.empty()) out += ", ";
-    out += p;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += parts[i];
   }
   return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Recording implementations of the platform services, for the console and the tests: every call
 // is written to one shared log with the names the console prints.
+#include <deque>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <utility>
@@ -11,14 +13,34 @@
 
 namespace platform {
 
+// Keeps the newest `capacity` calls until they are taken: a long run that nobody reads (a
+// monkey of millions of events) would otherwise grow without end.
 class CallLog {
  public:
-  void add(std::string call) { calls_.push_back(std::move(call)); }
-  std::vector<std::string> take() { return std::exchange(calls_, {}); }
-  const std::vector<std::string>& all() const { return calls_; }
+  explicit CallLog(std::size_t capacity = 10000) : capacity_(capacity) {}
+  void add(std::string call) {
+    if (calls_.size() >= capacity_) {
+      calls_.pop_front();
+      ++dropped_;
+    }
+    calls_.push_back(std::move(call));
+  }
+  // The calls kept since the last take, oldest first; the count of dropped ones starts anew.
+  std::vector<std::string> take() {
+    dropped_ = 0;
+    std::vector<std::string> out(std::make_move_iterator(calls_.begin()),
+                                 std::make_move_iterator(calls_.end()));
+    calls_.clear();
+    return out;
+  }
+  const std::deque<std::string>& all() const { return calls_; }
+  // How many of the oldest calls went since the last take.
+  std::size_t dropped() const { return dropped_; }
 
  private:
-  std::vector<std::string> calls_;
+  std::size_t capacity_;
+  std::size_t dropped_ = 0;
+  std::deque<std::string> calls_;
 };
 
 class RecordingSound : public rt::Sound {

@@ -15,10 +15,10 @@ void MemberTable::boolean(std::string name, bool& f) {
       });
 }
 
-void MemberTable::integer(std::string name, int& f) {
+void MemberTable::integer(std::string name, int& f, int lo, int hi) {
   add(std::move(name), [&f] { return Value(static_cast<std::int64_t>(f)); },
-      [&f](const Value& v) {
-        if (auto i = std::get_if<std::int64_t>(&v)) f = static_cast<int>(*i);
+      [&f, lo, hi](const Value& v) {
+        if (auto i = std::get_if<std::int64_t>(&v); i && *i >= lo && *i <= hi) f = static_cast<int>(*i);
       });
 }
 
@@ -54,7 +54,9 @@ void MemberTable::integers(const std::string& prefix, std::vector<int>& family) 
   for (std::size_t i = 1; i < family.size(); ++i) {
     add(prefix + std::to_string(i), [&family, i] { return Value(static_cast<std::int64_t>(family[i])); },
         [&family, i](const Value& v) {
-          if (auto n = std::get_if<std::int64_t>(&v)) family[i] = static_cast<int>(*n);
+          auto n = std::get_if<std::int64_t>(&v);
+          if (n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())
+            family[i] = static_cast<int>(*n);
         });
   }
 }

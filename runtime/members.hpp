@@ -1,6 +1,7 @@
 #pragma once
 // A table of named members that a clip class exposes to the console and the monkey.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,7 +22,9 @@ class MemberTable {
 
   // Typed shortcuts that bind a field by reference; the field must outlive the table.
   void boolean(std::string name, bool& field);
-  void integer(std::string name, int& field);
+  // An integer field takes only the values from `lo` to `hi`; any other is ignored, never cut.
+  void integer(std::string name, int& field, int lo = std::numeric_limits<int>::min(),
+               int hi = std::numeric_limits<int>::max());
   void real(std::string name, double& field);
   void text(std::string name, std::string& field);
   void clip(std::string name, std::shared_ptr<Clip>& field);

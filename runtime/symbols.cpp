@@ -1,6 +1,8 @@
 #include "runtime/symbols.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -49,9 +51,11 @@ struct Where {
   }
 };
 
-void onlyKeys(const json& j, const Where& w, const std::string& field, std::initializer_list<const char*> keys) {
+void onlyKeys(const json& j, const Where& w, const std::string& field,
+              std::initializer_list<const char*> keys) {
   if (!j.is_object()) w.fail(field, "must be an object");
-  for (const auto& [k, v] : j.items()) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& k = it.key();
     bool ok = std::any_of(keys.begin(), keys.end(), [&](const char* kk) { return k == kk; });
     if (!ok) w.fail(field.empty() ? k : field + "." + k, "unknown field");
   }
@@ -64,7 +68,17 @@ double number(const json& j, const Where& w, const std::string& field) {
 
 int integer(const json& j, const Where& w, const std::string& field) {
   if (!j.is_number_integer()) w.fail(field, "must be an integer");
-  return j.get<int>();
+  // Never cut down to fit: 4294967297 frames is an error, not one frame.
+  if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t{INT_MAX}
+                             : j.get<std::int64_t>() < INT_MIN || j.get<std::int64_t>() > INT_MAX)
+    w.fail(field, "number " + j.dump() + " is out of range");
+  return static_cast<int>(j.get<std::int64_t>());
+}
+
+const json& required(const json& j, const char* key, const Where& w, const std::string& field) {
+  auto it = j.find(key);
+  if (it == j.end()) w.fail(field, "is missing");
+  return *it;
 }
 
 bool boolean(const json& j, const Where& w, const std::string& field) {
@@ -79,28 +93,37 @@ std::string text(const json& j, const Where& w, const std::string& field) {
 
 std::uint32_t colour(const json& j, const Where& w, const std::string& field) {
   std::string s = text(j, w, field);
-  if (s.size() != 7 || s[0] != '#' ||
-      !std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+  if (s.size() != 7 || s[0] != '#' || !std::all_of(s.begin() + 1, s.end(), [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c));
+      }))
     w.fail(field, "must be a colour #RRGGBB");
   return static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
 }
 
 Rect box(const json& j, const Where& w, const std::string& field) {
   if (!j.is_array() || j.size() != 4) w.fail(field, "must be [x, y, width, height]");
-  Rect r{number(j[0], w, field), number(j[1], w, field), number(j[2], w, field), number(j[3], w, field)};
+  Rect r{number(j[0], w, field), number(j[1], w, field), number(j[2], w, field),
+         number(j[3], w, field)};
   if (r.w < 0 || r.h < 0) w.fail(field, "width and height must not be negative");
   return r;
 }
 
 void readShape(const json& j, const Where& w, const std::string& field, Shape& s) {
-  onlyKeys(j, w, field, {"kind", "box", "fill", "alpha", "line", "lineWidth", "caption", "captionColor", "captionSize"});
+  onlyKeys(j, w, field,
+           {"kind", "box", "fill", "alpha", "line", "lineWidth", "caption", "captionColor",
+            "captionSize"});
   if (j.contains("kind")) {
     std::string k = text(j["kind"], w, field + ".kind");
-    if (k == "rect") s.kind = ShapeKind::Rect;
-    else if (k == "ellipse") s.kind = ShapeKind::Ellipse;
-    else if (k == "round") s.kind = ShapeKind::RoundRect;
-    else if (k == "none") s.kind = ShapeKind::None;
-    else w.fail(field + ".kind", "must be rect, round, ellipse or none");
+    if (k == "rect")
+      s.kind = ShapeKind::Rect;
+    else if (k == "ellipse")
+      s.kind = ShapeKind::Ellipse;
+    else if (k == "round")
+      s.kind = ShapeKind::RoundRect;
+    else if (k == "none")
+      s.kind = ShapeKind::None;
+    else
+      w.fail(field + ".kind", "must be rect, round, ellipse or none");
   } else if (s.kind == ShapeKind::None && j.contains("box")) {
     s.kind = ShapeKind::Rect;
   }
@@ -113,8 +136,10 @@ void readShape(const json& j, const Where& w, const std::string& field, Shape& s
   }
   if (j.contains("lineWidth")) s.lineWidth = number(j["lineWidth"], w, field + ".lineWidth");
   if (j.contains("caption")) s.caption = text(j["caption"], w, field + ".caption");
-  if (j.contains("captionColor")) s.captionColor = colour(j["captionColor"], w, field + ".captionColor");
-  if (j.contains("captionSize")) s.captionSize = number(j["captionSize"], w, field + ".captionSize");
+  if (j.contains("captionColor"))
+    s.captionColor = colour(j["captionColor"], w, field + ".captionColor");
+  if (j.contains("captionSize"))
+    s.captionSize = number(j["captionSize"], w, field + ".captionSize");
   if (s.kind != ShapeKind::None && s.box.empty()) w.fail(field + ".box", "a shape needs a box");
 }
 
@@ -125,19 +150,120 @@ int frameRef(const json& j, const Symbol& sym, const Where& w, const std::string
     return f;
   }
   int f = integer(j, w, field);
-  if (f < 1 || f > sym.frames) w.fail(field, "frame " + std::to_string(f) + " is outside 1.." + std::to_string(sym.frames));
+  if (f < 1 || f > sym.frames)
+    w.fail(field, "frame " + std::to_string(f) + " is outside 1.." + std::to_string(sym.frames));
   return f;
 }
+
+// A frame named by a key: its number, or its label.
+int frameKey(const std::string& key, const Symbol& sym, const Where& w, const std::string& field) {
+  if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos)
+    return frameRef(json(key), sym, w, field);
+  int f = 0;
+  auto r = std::from_chars(key.data(), key.data() + key.size(), f);
+  if (r.ec != std::errc() || f < 1 || f > sym.frames)
+    w.fail(field, "frame " + key + " is outside 1.." + std::to_string(sym.frames));
+  return f;
+}
+
+// Builds the document as the library's own parser does, and knows at every moment which field
+// it is in, so that a number too large for any value is reported where it stands.
+class Reader {
+ public:
+  explicit Reader(json& out) : dom_(out, true) {}
+  bool null() { return value() && dom_.null(); }
+  bool boolean(bool v) { return value() && dom_.boolean(v); }
+  bool number_integer(json::number_integer_t v) { return value() && dom_.number_integer(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return value() && dom_.number_unsigned(v); }
+  bool number_float(json::number_float_t v, const std::string& t) {
+    return value() && dom_.number_float(v, t);
+  }
+  bool binary(json::binary_t& v) { return value() && dom_.binary(v); }
+  bool string(std::string& v) {
+    // A symbol's name, kept to name the symbol of a later error.
+    if (open_.size() == 3 && open_[0].key == "symbols" && open_[1].array && open_[2].key == "name")
+      names_[open_[1].count - 1] = v;
+    return value() && dom_.string(v);
+  }
+  bool start_object(std::size_t n) { return value() && open(false) && dom_.start_object(n); }
+  bool start_array(std::size_t n) { return value() && open(true) && dom_.start_array(n); }
+  bool key(std::string& k) {
+    open_.back().key = k;
+    return dom_.key(k);
+  }
+  bool end_object() {
+    open_.pop_back();
+    return dom_.end_object();
+  }
+  bool end_array() {
+    open_.pop_back();
+    return dom_.end_array();
+  }
+  bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) {
+    problem = e.id == 406 ? "number " + token + " is out of range"
+                          : std::string("malformed JSON: ") + e.what();
+    inNumber = e.id == 406;
+    return false;
+  }
+
+  // Where the reader stopped: the symbol it was in (or "") and the field within it.
+  void where(std::string& symbol, std::string& field) const {
+    std::size_t from = 0;
+    if (open_.size() >= 2 && open_[0].key == "symbols" && open_[1].array) {
+      std::size_t i = open_.size() == 2 ? open_[1].count : open_[1].count - 1;
+      auto it = names_.find(i);
+      symbol = it != names_.end() ? it->second : "#" + std::to_string(i + 1);
+      from = 2;
+    }
+    for (std::size_t k = from; k < open_.size(); ++k) {
+      bool last = k + 1 == open_.size();
+      if (open_[k].array)
+        field += "[" + std::to_string(last ? open_[k].count : open_[k].count - 1) + "]";
+      else if (!open_[k].key.empty())
+        field += (field.empty() ? "" : ".") + open_[k].key;
+    }
+  }
+
+  std::string problem;
+  bool inNumber = false;
+
+ private:
+  struct Open {
+    bool array;
+    std::size_t count = 0;  // elements begun, in a list
+    std::string key;        // the member being read, in an object
+  };
+  bool value() {
+    if (!open_.empty() && open_.back().array) ++open_.back().count;
+    return true;
+  }
+  bool open(bool array) {
+    open_.push_back({array, 0, ""});
+    return true;
+  }
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  std::vector<Open> open_;
+  std::map<std::size_t, std::string> names_;
+};
 
 }  // namespace
 
 void Library::load(std::string_view fileName, std::string_view src) {
   Where w{std::string(fileName), ""};
   json doc;
-  try {
-    doc = json::parse(src.begin(), src.end(), nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    w.fail("", std::string("malformed JSON: ") + e.what());
+  {
+    Reader reader(doc);
+    bool ok = false;
+    try {
+      ok = json::sax_parse(src.begin(), src.end(), &reader, json::input_format_t::json, true, true);
+    } catch (const json::exception& e) {
+      reader.problem = std::string("malformed JSON: ") + e.what();
+    }
+    if (!ok) {
+      std::string symbol, field;
+      if (reader.inNumber) reader.where(symbol, field);
+      Where{w.file, symbol}.fail(field, reader.problem);
+    }
   }
   onlyKeys(doc, w, "", {"document", "fps", "stage", "symbols"});
   if (doc.contains("document")) document_ = text(doc["document"], w, "document");
@@ -148,8 +274,8 @@ void Library::load(std::string_view fileName, std::string_view src) {
   if (doc.contains("stage")) {
     const json& s = doc["stage"];
     onlyKeys(s, w, "stage", {"width", "height"});
-    stageW_ = number(s.at("width"), w, "stage.width");
-    stageH_ = number(s.at("height"), w, "stage.height");
+    stageW_ = number(required(s, "width", w, "stage.width"), w, "stage.width");
+    stageH_ = number(required(s, "height", w, "stage.height"), w, "stage.height");
   }
   if (!doc.contains("symbols")) return;
   const json& list = doc["symbols"];
@@ -160,9 +286,11 @@ void Library::load(std::string_view fileName, std::string_view src) {
     sym->name = text(js["name"], w, "name");
     sym->file = std::string(fileName);
     w.symbol = sym->name;
-    onlyKeys(js, w, "", {"name", "class", "frames", "labels", "plays", "shape", "frameShapes", "captions",
-                         "text", "clip", "hand", "mouseChildren", "children"});
-    if (symbols_.count(sym->name)) w.fail("name", "defined twice (also in " + symbols_.at(sym->name)->file + ")");
+    onlyKeys(js, w, "",
+             {"name", "class", "frames", "labels", "plays", "shape", "frameShapes", "captions",
+              "text", "clip", "hand", "mouseChildren", "children"});
+    if (symbols_.count(sym->name))
+      w.fail("name", "defined twice (also in " + symbols_.at(sym->name)->file + ")");
     if (js.contains("class")) sym->className = text(js["class"], w, "class");
     if (js.contains("frames")) {
       sym->frames = integer(js["frames"], w, "frames");
@@ -173,13 +301,15 @@ void Library::load(std::string_view fileName, std::string_view src) {
       if (!l.is_object()) w.fail("labels", "must map label to frame");
       for (const auto& [label, f] : l.items()) {
         int n = integer(f, w, "labels." + label);
-        if (n < 1 || n > sym->frames) w.fail("labels." + label, "frame outside 1.." + std::to_string(sym->frames));
+        if (n < 1 || n > sym->frames)
+          w.fail("labels." + label, "frame outside 1.." + std::to_string(sym->frames));
         sym->labels[label] = n;
       }
     }
     if (js.contains("plays")) sym->plays = boolean(js["plays"], w, "plays");
     if (js.contains("hand")) sym->handCursor = boolean(js["hand"], w, "hand");
-    if (js.contains("mouseChildren")) sym->mouseChildren = boolean(js["mouseChildren"], w, "mouseChildren");
+    if (js.contains("mouseChildren"))
+      sym->mouseChildren = boolean(js["mouseChildren"], w, "mouseChildren");
     if (js.contains("clip")) sym->clipRect = box(js["clip"], w, "clip");
     if (js.contains("text")) {
       const json& t = js["text"];
@@ -212,8 +342,7 @@ void Library::load(std::string_view fileName, std::string_view src) {
       const json& fs = js["frameShapes"];
       if (!fs.is_object()) w.fail("frameShapes", "must map frame to shape");
       for (const auto& [key, v] : fs.items()) {
-        int f = frameRef(json(key.find_first_not_of("0123456789") == std::string::npos ? json(std::stoi(key)) : json(key)),
-                         *sym, w, "frameShapes." + key);
+        int f = frameKey(key, *sym, w, "frameShapes." + key);
         Shape s = sym->shapeAt(f);
         readShape(v, w, "frameShapes." + key, s);
         sym->frameShapes[f] = s;
@@ -225,7 +354,9 @@ void Library::load(std::string_view fileName, std::string_view src) {
       int depth = 0;
       for (const json& jc : cs) {
         std::string f = "children[" + std::to_string(depth) + "]";
-        onlyKeys(jc, w, f, {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "alpha", "visible"});
+        onlyKeys(jc, w, f,
+                 {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "alpha",
+                  "visible"});
         Placement p;
         p.depth = depth++;
         if (jc.contains("name")) {
@@ -269,29 +400,60 @@ void Library::link(const std::vector<std::string>& knownClasses) {
     if (!sym->className.empty()) {
       if (!known.count(sym->className)) w.fail("class", "unknown class '" + sym->className + "'");
       auto [it, fresh] = byClass_.emplace(sym->className, sym.get());
-      if (!fresh) w.fail("class", "class '" + sym->className + "' is bound to symbol '" + it->second->name + "' too");
+      if (!fresh)
+        w.fail("class",
+               "class '" + sym->className + "' is bound to symbol '" + it->second->name + "' too");
     }
     std::set<std::string> seen;
     for (auto& p : sym->children) {
       auto it = symbols_.find(p.symbolName);
-      if (it == symbols_.end()) w.fail("children." + (p.name.empty() ? p.symbolName : p.name), "unknown symbol '" + p.symbolName + "'");
+      if (it == symbols_.end())
+        w.fail("children." + (p.name.empty() ? p.symbolName : p.name),
+               "unknown symbol '" + p.symbolName + "'");
       p.symbol = it->second.get();
     }
   }
-  if (!document_.empty() && !symbols_.count(document_)) Where{"data", ""}.fail("document", "unknown symbol '" + document_ + "'");
-  // A symbol that contains itself would build forever.
-  std::map<const Symbol*, int> state;  // 1 visiting, 2 done
-  std::function<void(const Symbol*)> visit = [&](const Symbol* s) {
-    state[s] = 1;
-    for (const auto& p : s->children) {
-      int st = state[p.symbol];
-      if (st == 1) Where{s->file, s->name}.fail("children." + p.name, "symbol '" + p.symbolName + "' contains itself");
-      if (st == 0) visit(p.symbol);
-    }
-    state[s] = 2;
+  if (!document_.empty() && !symbols_.count(document_))
+    Where{"data", ""}.fail("document", "unknown symbol '" + document_ + "'");
+  // A symbol that contains itself would build forever, and one nested too deep would exhaust the
+  // stack of the clip builder: both are found here, without recursion of this check's own.
+  std::map<const Symbol*, int> height;  // -1 while on the path being walked, else levels below it
+  struct Step {
+    const Symbol* sym;
+    std::size_t next;
   };
-  for (auto& [name, sym] : symbols_)
-    if (state[sym.get()] == 0) visit(sym.get());
+  for (auto& [name, root] : symbols_) {
+    if (height.count(root.get())) continue;
+    std::vector<Step> path{{root.get(), 0}};
+    height[root.get()] = -1;
+    while (!path.empty()) {
+      Step& top = path.back();
+      if (top.next == top.sym->children.size()) {
+        int h = 1;
+        for (const auto& p : top.sym->children) h = std::max(h, height[p.symbol] + 1);
+        height[top.sym] = h;
+        path.pop_back();
+        continue;
+      }
+      const Placement& p = top.sym->children[top.next++];
+      Where at{top.sym->file, top.sym->name};
+      auto it = height.find(p.symbol);
+      if (it == height.end()) {
+        if (path.size() >= kMaxNesting)
+          at.fail("children." + (p.name.empty() ? p.symbolName : p.name),
+                  "symbols nest deeper than " + std::to_string(kMaxNesting) + " levels from '" +
+                      path.front().sym->name + "'");
+        height[p.symbol] = -1;
+        path.push_back({p.symbol, 0});
+      } else if (it->second == -1) {
+        at.fail("children." + p.name, "symbol '" + p.symbolName + "' contains itself");
+      } else if (static_cast<std::size_t>(it->second) + path.size() > kMaxNesting) {
+        at.fail("children." + (p.name.empty() ? p.symbolName : p.name),
+                "symbols nest deeper than " + std::to_string(kMaxNesting) + " levels from '" +
+                    path.front().sym->name + "'");
+      }
+    }
+  }
 }
 
 const Symbol* Library::find(std::string_view name) const {

@@ -12,7 +12,9 @@ namespace rt {
 
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
-  bool contains(double px, double py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+  bool contains(double px, double py) const {
+    return px >= x && py >= y && px < x + w && py < y + h;
+  }
   bool empty() const { return w <= 0 || h <= 0; }
   Rect united(const Rect& o) const;
   bool overlaps(const Rect& o) const;
@@ -76,6 +78,9 @@ struct Symbol {
   std::string labelAt(int frame) const;            // the label of exactly this frame, or ""
 };
 
+// How deep symbols may nest in one another (a clip, its child, the child's child, ...).
+inline constexpr std::size_t kMaxNesting = 64;
+
 class DataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -95,7 +100,9 @@ class Library {
   double stageWidth() const { return stageW_; }
   double stageHeight() const { return stageH_; }
   const std::string& documentSymbol() const { return document_; }
-  const std::map<std::string, std::unique_ptr<Symbol>, std::less<>>& symbols() const { return symbols_; }
+  const std::map<std::string, std::unique_ptr<Symbol>, std::less<>>& symbols() const {
+    return symbols_;
+  }
 
  private:
   std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols_;

@@ -75,14 +75,18 @@ std::vector<std::string> Mainclass::slotFields(int slot) const {
 
 // Every filled slot, in slot order, from the table of the current language. A slot whose field
 // is not on this screen (a label that handed in its key just as its screen was left) is skipped.
+// The tables are decoded once, on their first lookup: each hand-in reruns every slot.
 void Mainclass::getLanguage() {
-  const std::string_view table = byteAarray[static_cast<std::size_t>(strloc)];
+  if (strloc < 1 || strloc > kLanguages)
+    return runtime().trace("shell: no language table " + std::to_string(strloc) +
+                           "; the labels keep their texts");
+  const LabelTable& table = decodedTable(byteAarray[static_cast<std::size_t>(strloc)]);
   for (int s = 1; s <= kLabelSlots; ++s) {
     const auto& key = getstring[static_cast<std::size_t>(s)];
     if (!key) continue;
     const std::vector<std::string> paths = slotFields(s);
     if (paths.empty()) continue;
-    const std::string text = lookupText(table, *key);
+    const std::string text = table.lookup(*key);
     for (const std::string& path : paths) {
       rt::ClipPtr field;
       if (path.rfind("bgClip.", 0) == 0)

@@ -1,6 +1,9 @@
 #include "shell/lookup.hpp"
 
-#include <vector>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace shell {
 
@@ -58,27 +61,81 @@ std::string encode(std::u32string_view s) {
   return out;
 }
 
-}  // namespace
+// The text a line offers for a key of `k` characters.
+std::u32string_view offer(std::u32string_view part, std::size_t k) {
+  return part.size() > k ? part.substr(k) : std::u32string_view();
+}
 
-std::string lookupText(std::string_view table, std::string_view keyBytes) {
-  std::u32string text = decode(table);
+bool answers(std::u32string_view part, std::u32string_view key) {
+  return part.substr(0, key.size()) == key && part.find(key, 1) == std::u32string_view::npos;
+}
+
+// The table as characters, its byte-order mark dropped.
+std::u32string textOf(std::string_view bytes) {
+  std::u32string text = decode(bytes);
   if (!text.empty() && text.front() == U'\uFEFF') text.erase(0, 1);
-  const std::u32string key = decode(keyBytes);
-  std::u32string_view all(text), last;
+  return text;
+}
+
+// Calls `f` with every line of the text up to its first "|", the empty line after a final LF
+// included, until `f` answers true; returns the last part it was given.
+template <class F>
+std::u32string_view eachPart(std::u32string_view all, F f) {
   std::size_t start = 0;
-  // Every line, the empty one after a final LF included, is scanned in turn.
   while (true) {
     std::size_t end = all.find(U'\n', start);
     std::u32string_view line =
         all.substr(start, end == std::u32string_view::npos ? all.npos : end - start);
     std::u32string_view part = line.substr(0, line.find(U'|'));
-    last = part.size() > key.size() ? part.substr(key.size()) : std::u32string_view();
-    if (part.substr(0, key.size()) == key && part.find(key, 1) == std::u32string_view::npos)
-      return encode(last);
-    if (end == std::u32string_view::npos) break;
+    if (f(part) || end == std::u32string_view::npos) return part;
     start = end + 1;
   }
-  return encode(last);
+}
+
+}  // namespace
+
+LabelTable::LabelTable(std::string_view bytes) {
+  const std::u32string text = textOf(bytes);
+  eachPart(text, [this](std::u32string_view part) {
+    parts_.emplace_back(part);
+    return false;
+  });
+  // A key whose only "=" ends it is answered by the first line whose text up to its first "="
+  // is that key and that does not hold it a second time.
+  for (const std::u32string& part : parts_) {
+    std::size_t eq = part.find(U'=');
+    if (eq == std::u32string::npos) continue;
+    std::u32string key = part.substr(0, eq + 1);
+    if (answers_.count(key) || !answers(part, key)) continue;
+    answers_.emplace(std::move(key), encode(std::u32string_view(part).substr(eq + 1)));
+  }
+}
+
+std::string LabelTable::lookup(std::string_view keyBytes) const {
+  const std::u32string key = decode(keyBytes);
+  if (!key.empty() && key.find(U'=') == key.size() - 1) {
+    if (auto it = answers_.find(key); it != answers_.end()) return it->second;
+    return encode(offer(parts_.back(), key.size()));
+  }
+  for (const std::u32string& part : parts_)
+    if (answers(part, key)) return encode(offer(part, key.size()));
+  return encode(offer(parts_.back(), key.size()));
+}
+
+std::string lookupText(std::string_view table, std::string_view keyBytes) {
+  const std::u32string text = textOf(table), key = decode(keyBytes);
+  std::u32string_view found =
+      eachPart(text, [&](std::u32string_view part) { return answers(part, key); });
+  return encode(offer(found, key.size()));
+}
+
+const LabelTable& decodedTable(std::string_view staticBytes) {
+  static std::mutex guard;
+  static std::map<std::pair<const char*, std::size_t>, std::unique_ptr<const LabelTable>> tables;
+  std::lock_guard<std::mutex> lock(guard);
+  auto& t = tables[{staticBytes.data(), staticBytes.size()}];
+  if (!t) t = std::make_unique<const LabelTable>(staticBytes);
+  return *t;
 }
 
 }  // namespace shell

@@ -84,7 +84,7 @@ void Mainclass::describe(rt::MemberTable& m) {
   optText("loc1", loc1);
   m.add("loc2",
         [this] { return loc2 ? rt::Value(static_cast<std::int64_t>(*loc2)) : rt::Value(); });
-  m.integer("strloc", strloc);
+  m.integer("strloc", strloc, 1, kLanguages);
   for (int s = 1; s <= kLabelSlots; ++s)
     optText(slotMemberName(s), getstring[static_cast<std::size_t>(s)]);
   m.add("adId", [this] { return rt::Value(static_cast<std::int64_t>(adId)); });

@@ -12,9 +12,9 @@ namespace platform {
 enum class FontScript { Latin, Arabic, Hebrew, Devanagari, Chinese, Japanese, Korean, Count };
 
 struct TextRun {
-  std::string text;      // UTF-8, in logical order
+  std::string text;  // UTF-8, in logical order
   FontScript font;
-  const char* script;    // ISO 15924 tag for the shaper ("Latn", "Arab", ...)
+  const char* script;  // ISO 15924 tag for the shaper ("Latn", "Arab", ...)
   bool rtl = false;
 };
 
@@ -35,6 +35,12 @@ struct FontFace {
   int index = 0;
 };
 FontFace findFace(FontScript script, bool bold);
+// The first font fontconfig ranks for the character whose coverage has it; empty when none has.
+FontFace findFaceFor(char32_t c, bool bold);
 const char* scriptName(FontScript script);
+
+// A line may break between two characters when either belongs to a script written without
+// spaces (Chinese, Japanese), except before closing punctuation or after opening punctuation.
+bool breakBetween(char32_t before, char32_t after);
 
 }  // namespace platform

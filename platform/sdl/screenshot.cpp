@@ -32,7 +32,7 @@ std::string Offscreen::save(const std::string& file) const {
   return {};
 }
 
-console::Screenshotter offscreenScreenshotter() {
+std::function<std::string(rt::Runtime&, const std::string& file)> offscreenScreenshotter() {
   // One picture for the whole console session: fonts are opened once, not at every shot.
   auto shot = std::make_shared<std::unique_ptr<Offscreen>>();
   return [shot](rt::Runtime& rt, const std::string& file) -> std::string {

@@ -3,11 +3,12 @@
 // software renderer on a surface), saved as PNG. Needs no display.
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "console/session.hpp"
 #include "platform/sdl/renderer.hpp"
+#include "runtime/runtime.hpp"
 
 namespace platform {
 
@@ -32,7 +33,8 @@ class Offscreen {
   std::unique_ptr<Renderer> draw_;
 };
 
-// The screenshotter for the console: pictures at the design size of the game's stage.
-console::Screenshotter offscreenScreenshotter();
+// The console's screenshots: pictures at the design size of the game's stage. Draws the current
+// frame into the PNG file; returns an error text, empty on success.
+std::function<std::string(rt::Runtime&, const std::string& file)> offscreenScreenshotter();
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 // The console's words: replies, paths, members, tapping, waiting and scripts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "console/session.hpp"
+#include "platform/recording.hpp"
 
 namespace {
 
@@ -20,8 +22,12 @@ class Doc : public rt::Clip {
     m.text("name", label);
     m.clip("bgClip", level);
     m.real("ratio", ratio);
+    m.integer("pick", pick, 1, 22);
+    m.add(
+        "stubborn", [] { return rt::Value(std::int64_t{4}); }, [](const rt::Value&) {});
   }
   int taps = 0;
+  int pick = 1;
   std::string label = "hello";
   rt::ClipPtr level;
   double ratio = 0.58;
@@ -42,7 +48,8 @@ console::GameDef game() {
 }
 
 struct Console : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("console_test_" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("console_test_" + std::to_string(::getpid()));
   console::Options opt() {
     console::Options o;
     o.saveDir = dir.string();
@@ -99,6 +106,77 @@ TEST_F(Console, RepliesTable) {
   }
 }
 
+// What a member cannot hold, a target too far to walk to and bytes that would break a reply line
+// are all answered with an error; the member keeps its value.
+TEST_F(Console, RefusesWhatCannotBeDone) {
+  console::Session s(game(), opt());
+  struct Step {
+    std::string line;
+    std::string reply;
+  } steps[] = {
+      {"set @taps 99999999999", "error member 'taps' cannot hold 99999999999"},
+      {"get @taps", "ok 0"},
+      {"set @taps -2147483648", "ok"},
+      {"set @taps none", "error member 'taps' cannot hold none"},
+      {"get @taps", "ok -2147483648"},
+      {"set @pick 23", "error member 'pick' cannot hold 23"},
+      {"set @pick 0", "error member 'pick' cannot hold 0"},
+      {"set @pick 22", "ok"},
+      {"get @pick", "ok 22"},
+      {"set @stubborn 3", "error member 'stubborn' cannot hold 3"},
+      {"set @ratio 1e999", "error not a value for 'ratio': 1e999"},
+      {"drag button 1e308 1e308", "error drag target 1e+308 1e+308 is too far off the stage"},
+      {"drag button -1200 10", "error drag target -1200 10 is too far off the stage"},
+      {"drag button 10 1400", "error drag target 10 1400 is too far off the stage"},
+      {"drag button nan 10", "error not a number: 'nan'"},
+      {"drag button 2294 -659", "ok"},
+      {std::string("fro\0b\x01", 6), "error unknown command 'fro\\x00b\\x01'"},
+      {"get @a\x1b[2J", "error no member 'a\\x1B[2J'"},
+  };
+  for (const auto& st : steps) {
+    auto out = s.run(st.line);
+    ASSERT_FALSE(out.empty()) << st.line;
+    EXPECT_EQ(out.back(), st.reply) << st.line;
+  }
+}
+
+// A timed-out `until` leaves the clock at its limit exactly, also between two frame ticks.
+TEST_F(Console, UntilThatTimesOutStopsTheClockAtItsLimit) {
+  console::Session s(game(), opt());
+  for (auto [line, reply] : {std::pair{"wait 10", "ok"},
+                             {"until @taps 1 50", "error timed out after 50 ms"},
+                             {"clock", "ok 60"},
+                             {"until @taps 1 0.5", "error timed out after 0.5 ms"},
+                             {"clock", "ok 60.5"},
+                             {"until @taps 0 100", "ok 0"},
+                             {"clock", "ok 60.5"}}) {
+    auto out = s.run(line);
+    ASSERT_FALSE(out.empty()) << line;
+    EXPECT_EQ(out.back(), reply) << line;
+  }
+}
+
+// The log keeps the newest calls when nobody reads it, says how many went, and shows every
+// argument, the empty ones too.
+TEST_F(Console, CallsAreBoundedAndShowEveryArgument) {
+  console::Session s(game(), opt());
+  s.run("calls");
+  for (int i = 0; i < 10003; ++i) s.calls().add("c" + std::to_string(i) + "()");
+  std::string reply = s.run("calls").back();
+  EXPECT_EQ(reply.substr(0, 25), "ok dropped(3)|c3()|c4()|c");
+  EXPECT_EQ(std::count(reply.begin(), reply.end(), '|'), 10000);
+  EXPECT_EQ(reply.substr(reply.size() - 8), "c10002()");
+  EXPECT_EQ(s.run("calls").back(), "ok");
+
+  auto log = std::make_shared<platform::CallLog>();
+  platform::RecordingPrompt prompt(log);
+  prompt.setup({"", "Rate This App", ""}, {0, 6});
+  platform::RecordingApp app(log);
+  app.stage({"", ""});
+  EXPECT_EQ(log->take(),
+            (std::vector<std::string>{"prompt.setup(, Rate This App, , 0, 6)", "app.stage(, )"}));
+}
+
 TEST_F(Console, TreePrintsNameClassFrameVisibleIndented) {
   console::Session s(game(), opt());
   auto out = s.run("tree");
@@ -122,10 +200,34 @@ TEST_F(Console, ScriptStopsAtTheFirstErrorWithItsLine) {
   EXPECT_EQ(console::runScript(game(), opt(), (dir / "absent.txt").string(), out2, err2), 1);
 }
 
+// What cannot be read as a script fails with its whole name in the message, control bytes
+// spelled out: a folder, a path through a file, a name with a NUL byte in it.
+TEST_F(Console, ScriptThatCannotBeReadFails) {
+  std::filesystem::create_directories(dir / "folder");
+  std::ofstream(dir / "s.txt") << "screen\n";
+  struct Case {
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {(dir / "folder").string(), "folder: is a folder, not a script"},
+      {(dir / "s.txt" / "x").string(), "s.txt/x: cannot read the script"},
+      {(dir / "s.txt").string() + std::string("\0.bak\n", 6),
+       "s.txt\\x00.bak\\x0A: cannot read the script"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(console::runScript(game(), opt(), c.file, out, err), 1) << c.message;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+}
+
 TEST_F(Console, MonkeyOnAQuietGameFindsNothing) {
   console::Session s(game(), opt());
   auto out = s.run("monkey 300");
   EXPECT_EQ(out.back(), "ok");
+  EXPECT_EQ(s.run("monkey 300 level").back(), "error no level is being played");
+  EXPECT_EQ(s.run("monkey 300 levels").back(),
+            "error usage: monkey N [level] (N from 0 to 10000000)");
 }
 
 }  // namespace

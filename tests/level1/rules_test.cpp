@@ -168,6 +168,19 @@ TEST_F(Rules, SwitchAsksForAnAdOnEveryTapAndReturnsToBg1Once) {
   EXPECT_EQ(shellDoc().ads, 3);
 }
 
+TEST_F(Rules, TheVampiresTombClosesExactly300msAfterHisTreat) {
+  give(12);
+  go("zs14");
+  select(12);
+  ok("tap bgClip.vampire");
+  ok("wait 299");
+  EXPECT_EQ(run("scene"), "ok zs14");
+  ok("expect bgClip.vampire frame 2");
+  ok("wait 1");
+  EXPECT_EQ(run("scene"), "ok bg4");
+  ok("expect bgClip.vampire frame 3");
+}
+
 TEST_F(Rules, TheVampireSendsTheLevelToBg4EvenFromElsewhere) {
   give(12);
   go("zs14");

@@ -204,8 +204,13 @@ TEST(Ads, TheBannerLetsTapsThroughAndTheFullScreenAdTakesOneTap) {
   ASSERT_TRUE(st.overlay.showing("ad1.banner"));
   const auto& b = st.overlay.panels().back().box;
   EXPECT_DOUBLE_EQ(b.y + b.h, 659);
-  EXPECT_FALSE(st.overlay.pointerDown(573, 630)) << "a tap on the banner still reaches the game";
-  EXPECT_FALSE(st.overlay.pointerUp(573, 630));
+  // A sliver along the edge, so the inventory strip above it stays in view.
+  EXPECT_LE(b.h, 8);
+  EXPECT_LT(st.overlay.panels().back().alpha, 0.5);
+  for (double x : {1.0, 573.0, 1146.0}) {
+    EXPECT_FALSE(st.overlay.pointerDown(x, 656)) << "a tap on the banner still reaches the game";
+    EXPECT_FALSE(st.overlay.pointerUp(x, 656));
+  }
   EXPECT_FALSE(st.overlay.pointerDown(10, 10));  // a press in the game, and then the ad comes
   ads.interstitial();
   EXPECT_FALSE(st.overlay.pointerUp(10, 10)) << "the game's press is released in the game";

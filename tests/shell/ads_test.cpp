@@ -1,4 +1,6 @@
 // The idle ad, the application's notices, the rate prompt and the back key's exit confirmation.
+#include <sstream>
+
 #include "harness.hpp"
 
 namespace shelltest {
@@ -154,6 +156,83 @@ TEST(ExitConfirmation, BackNoBackDuringTheFadeAndYes) {
   p.calls();
   p.ok("tap gamesClose_mc.yes_btn");
   EXPECT_EQ(p.calls(), "sound.stopall()|app.exit()");
+}
+
+struct CoverCase {
+  const char* screen;
+  const char* control;  // a control of that screen that the dialog must keep from the finger
+};
+void PrintTo(const CoverCase& c, std::ostream* os) {
+  *os << c.screen;
+}
+
+class ExitCover : public ::testing::TestWithParam<CoverCase> {};
+
+// While the dialog shows, every point of the stage belongs to it: a touch on a control below
+// does nothing, and only yes and no answer. Once "no" has faded it out, the screen is the
+// player's again.
+TEST_P(ExitCover, TheDialogTakesEveryTapWhileItShows) {
+  const CoverCase& c = GetParam();
+  Play p;
+  if (std::string(c.screen) == "addlevel")
+    p.startLevel(1);
+  else if (std::string(c.screen) == "levelpage")
+    p.toStrip();
+  else
+    p.toTitle();
+  p.ok("key back");
+  p.ok("wait 200");
+  auto dialog = p.session().resolve("gamesClose_mc");
+  ASSERT_TRUE(dialog);
+  for (double x = 0.5; x < 1147; x += 19)
+    for (double y = 0.5; y < 659; y += 19) {
+      auto hit = p.session().runtime().hitTest(x, y);
+      ASSERT_TRUE(hit && dialog->contains(hit.get()))
+          << "a touch at " << x << " " << y << " reaches " << (hit ? hit->path() : "the stage");
+    }
+  const std::string control = c.control;
+  EXPECT_EQ(p.run("tap " + control).rfind("error covered by gamesClose_mc.", 0), 0u);
+  std::istringstream b(p.value("get " + control + " bounds"));
+  double x = 0, y = 0, w = 0, h = 0;
+  b >> x >> y >> w >> h;
+  p.calls();
+  p.ok("tapat " + std::to_string(x + w / 2) + " " + std::to_string(y + h / 2));
+  EXPECT_EQ(p.screen(), c.screen);
+  EXPECT_EQ(p.calls(), "");
+  EXPECT_EQ(p.value("get gamesClose_mc.yes_btn tappable"), "true");
+  p.ok("tap gamesClose_mc.no_btn");
+  EXPECT_EQ(p.value("get " + control + " tappable"), "false") << "covered through the fade";
+  p.ok("wait 700");
+  EXPECT_EQ(p.value("get " + control + " tappable"), "true");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExitCover,
+                         ::testing::Values(CoverCase{"playPage", "play_btn"},
+                                           CoverCase{"levelpage", "coml.comlevel.levl4"},
+                                           CoverCase{"addlevel", "options"}),
+                         [](const auto& tc) { return std::string(tc.param.screen); });
+
+// The dialog's own picture, and its question and buttons on it, are centred where the back key
+// puts the panel.
+TEST(ExitConfirmation, PictureCentredWhereTheBackKeyPutsIt) {
+  Play p;
+  p.toTitle();
+  p.ok("key back");
+  auto dialog = p.session().resolve("gamesClose_mc");
+  ASSERT_TRUE(dialog);
+  const rt::Rect& box = dialog->symbol()->shapeAt(dialog->currentFrame()).box;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  dialog->localToStage(box.x, box.y, x0, y0);
+  dialog->localToStage(box.x + box.w, box.y + box.h, x1, y1);
+  EXPECT_DOUBLE_EQ((x0 + x1) / 2, 647);
+  EXPECT_DOUBLE_EQ((y0 + y1) / 2, 381);
+  rt::Rect aru = p.session().resolve("gamesClose_mc.aru")->stageBounds();
+  rt::Rect yes = p.session().resolve("gamesClose_mc.yes_btn")->stageBounds();
+  rt::Rect no = p.session().resolve("gamesClose_mc.no_btn")->stageBounds();
+  EXPECT_DOUBLE_EQ(aru.x + aru.w / 2, 647);
+  EXPECT_DOUBLE_EQ((yes.x + no.x + no.w) / 2, 647);
+  EXPECT_GE(aru.y, y0);
+  EXPECT_LE(yes.y + yes.h, y1);
 }
 
 TEST(ExitConfirmation, OtherKeysDoNothing) {

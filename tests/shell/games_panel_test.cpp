@@ -101,6 +101,46 @@ INSTANTIATE_TEST_SUITE_P(Limits, Scroll,
                                            ScrollCase{"down_mc", 990, 1152, true, true}),
                          [](const auto& tc) { return "case" + std::to_string(tc.index); });
 
+// At every stop of the list, from its start to its end and back, each entry is either wholly in
+// the panel's window or wholly out of it, and three are in: no edge of a neighbour shows.
+TEST(GamesPanel, EveryStopShowsWholeEntriesOnly) {
+  Play p;
+  p.toTitle();
+  openPanel(p);
+  auto panel = clipAt(p, "gamesPanel_mc");
+  ASSERT_TRUE(panel->clipRect);
+  double top = 0, bottom = 0, x = 0;
+  panel->localToStage(0, panel->clipRect->y, x, top);
+  panel->localToStage(0, panel->clipRect->y + panel->clipRect->h, x, bottom);
+  for (const char* control : {"close_mc", "up_mc", "down_mc"}) {
+    rt::Rect b = clipAt(p, std::string("gamesPanel_mc.") + control)->stageBounds();
+    EXPECT_TRUE(b.y >= top && b.y + b.h <= bottom) << control << " is cut by the window";
+  }
+  auto checkStop = [&](const std::string& where) {
+    int whole = 0;
+    for (int n = 1; n <= 17; ++n) {
+      rt::Rect b = clipAt(p, "gamesPanel_mc.clip_mc.link" + std::to_string(n))->stageBounds();
+      bool in = b.y >= top && b.y + b.h <= bottom, out = b.y + b.h <= top || b.y >= bottom;
+      EXPECT_TRUE(in || out) << where << ": link" << n << " is cut by the window";
+      whole += in;
+    }
+    EXPECT_EQ(whole, 3) << where;
+  };
+  checkStop("start");
+  for (int step = 1; step <= 14; ++step) {
+    p.ok("tap gamesPanel_mc.up_mc");
+    p.ok("wait 500");
+    checkStop("up " + std::to_string(step));
+  }
+  EXPECT_EQ(p.value("get gamesPanel_mc.up_mc visible"), "false");
+  for (int step = 1; step <= 14; ++step) {
+    p.ok("tap gamesPanel_mc.down_mc");
+    p.ok("wait 500");
+    checkStop("down " + std::to_string(step));
+  }
+  EXPECT_EQ(p.value("get gamesPanel_mc.clip_mc y"), "1172");
+}
+
 TEST(GamesPanel, SecondPressDuringAStepDoesNotMoveTheListAgain) {
   Play p;
   p.toTitle();

@@ -24,7 +24,9 @@ void PrintTo(const LookupCase& c, std::ostream* os) {
 class Lookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(Lookup, AnswersAsTheTableSays) {
-  EXPECT_EQ(shell::lookupText(GetParam().table, GetParam().key), GetParam().text);
+  EXPECT_EQ(shell::lookupText(GetParam().table, GetParam().key), GetParam().text) << "scan";
+  EXPECT_EQ(shell::LabelTable(GetParam().table).lookup(GetParam().key), GetParam().text)
+      << "decoded table";
 }
 
 const std::string kTable = kBom +
@@ -56,7 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "IDS_TR_MISSING=", ""},
         LookupCase{"key of the first line without a mark", "IDS_TR_NO=Nein\n",
                    "IDS_TR_NO=", "Nein"},
-        LookupCase{"empty table", "", "IDS_TR_NO=", ""}),
+        LookupCase{"empty table", "", "IDS_TR_NO=", ""},
+        LookupCase{"a bar before the = hides the key", "IDS_TR_A|=x\nlast line here",
+                   "IDS_TR_A=", " here"},
+        LookupCase{"a key without its = is a plain prefix", kTable, "IDS_TR_PLAY", "=play"},
+        LookupCase{"a key holding = twice", kTable, "IDS_TR_YES=IDS_TR_YES=", "twice"},
+        LookupCase{"malformed bytes all read as one replacement character",
+                   "IDS_\xFF=bad\nIDS_\xFE=worse\n", "IDS_\xFE=", "bad"}),
     [](const auto& tc) { return "case" + std::to_string(tc.index); });
 
 // The texts a launch in `language` must show: each field by its key.
@@ -163,6 +171,57 @@ INSTANTIATE_TEST_SUITE_P(Tables, EveryLanguage, ::testing::Range(1, 23),
                          [](const auto& tc) { return std::string(loc::tableName(tc.param)); });
 
 // A fresh install shows English; the list is opened by hovering and names all 22 languages.
+// The lookup done on the bytes, line by line: the same answers for ASCII keys on tables whose
+// lines past the keys are the only non-ASCII text.
+std::string scanBytes(std::string_view t, std::string_view key) {
+  if (t.substr(0, kBom.size()) == kBom) t.remove_prefix(kBom.size());
+  std::string_view offer;
+  for (std::size_t start = 0;;) {
+    std::size_t end = t.find('\n', start);
+    std::string_view line = t.substr(start, end == t.npos ? t.npos : end - start);
+    std::string_view part = line.substr(0, line.find('|'));
+    offer = part.size() > key.size() ? part.substr(key.size()) : std::string_view();
+    if (part.substr(0, key.size()) == key && part.find(key, 1) == part.npos) break;
+    if (end == t.npos) break;
+    start = end + 1;
+  }
+  return std::string(offer);
+}
+
+// A table decoded once answers key after key as the plain scan does, in every language: no
+// answer is taken from a later line, none is lost between lookups.
+TEST(Lookup, DecodedTableAnswersEveryKeyOfEveryLanguage) {
+  std::vector<std::string> keys = {
+      "IDS_TR_LEVEL_10=", "IDS_TR_SKIP=", "IDS_TR_MISSING=", "IDS_TR_", "", "IDS_TR_PLAY"};
+  for (const auto& fields : {std::vector<Field>(std::begin(kTitle), std::end(kTitle)),
+                             std::vector<Field>(std::begin(kStrip), std::end(kStrip)),
+                             std::vector<Field>(std::begin(kGame), std::end(kGame)),
+                             std::vector<Field>(std::begin(kEscape), std::end(kEscape)),
+                             std::vector<Field>(std::begin(kScore), std::end(kScore))})
+    for (const Field& f : fields) keys.emplace_back(f.key);
+  for (int lang = 1; lang <= loc::kTableCount; ++lang) {
+    const shell::LabelTable& table = shell::decodedTable(loc::table(lang));
+    EXPECT_EQ(&table, &shell::decodedTable(loc::table(lang))) << "decoded once";
+    for (const std::string& key : keys)
+      EXPECT_EQ(table.lookup(key), scanBytes(loc::table(lang), key)) << lang << " " << key;
+  }
+}
+
+// The language index takes only a language's number: any other would pick no table.
+TEST(Labels, LanguageIndexRefusesWhatNoTableHas) {
+  Play p;
+  p.toTitle();
+  for (const char* v : {"0", "23", "-1", "4294967297"})
+    EXPECT_EQ(p.run(std::string("set @strloc ") + v),
+              std::string("error member 'strloc' cannot hold ") + v);
+  p.ok("wait 200");
+  EXPECT_EQ(p.member("strloc"), "1");
+  EXPECT_EQ(p.value("get play_btn.txt text"), textOf(1, "IDS_TR_PLAY="));
+  p.ok("set @strloc 22");
+  p.ok("tap play_btn");
+  EXPECT_EQ(p.value("get lve.txt text"), textOf(22, "IDS_TR_LEVEL_SELECT="));
+}
+
 TEST(LanguageBox, FreshInstallShowsEnglishAndTheListOnHover) {
   Play p;
   p.toTitle();

@@ -74,7 +74,7 @@ TEST(StartUp, CallsInOrderAndTheOneTimeSetUpRunsOnce) {
             "app.stage(topLeft, exactFit, fullScreenInteractive)");
   p.toTitle();
   EXPECT_EQ(p.calls(),
-            "ad1.banner(bottom)|prompt.setup(Rate This App, If you like this app, please rate it!, "
+            "ad1.banner(bottom)|prompt.setup(, Rate This App, If you like this app, please rate it!, "
             "Rate Now, Ask Me Later, Don't ask again, 0, 6, 0)|ad2.loglevel(info)|"
             "ad2.key(00000000-0000-4000-8000-000000000000)|ad2.cache()|sound.play(bgSound, 0, "
             "2147483647)");
