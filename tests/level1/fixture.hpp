@@ -78,6 +78,8 @@ class FixtureShell : public rt::Clip, public shell::Shell {
 
 inline console::GameDef game() {
   auto lib = std::make_shared<rt::Library>();
+  // Stands in for the shell: its document, the options button, and the signs that the level's
+  // buttons carry, as plain boxes of their size (the whole game's tests load the real ones).
   lib->load("fixture.json",
             R"({"document": "FixtureDoc", "fps": 30, "stage": {"width": 1147, "height": 659},
     "symbols": [
@@ -88,7 +90,10 @@ inline console::GameDef game() {
          {"name": "ophide", "symbol": "FixtureBox", "frames": 2, "visible": false},
          {"name": "options", "symbol": "FixtureOptions", "frames": 2, "x": 1040, "y": 4}]},
       {"name": "FixtureBox"},
-      {"name": "FixtureOptions", "shape": {"box": [0, 0, 100, 40], "caption": "options"}}]})");
+      {"name": "FixtureOptions", "shape": {"box": [0, 0, 100, 40], "caption": "options"}},
+      {"name": "GlyphArrowLeft", "mouseChildren": false, "shape": {"box": [0, 0, 24, 40]}},
+      {"name": "GlyphArrowRight", "mouseChildren": false, "shape": {"box": [0, 0, 24, 40]}},
+      {"name": "GlyphArrowDown", "mouseChildren": false, "shape": {"box": [0, 0, 40, 24]}}]})");
   for (const char* f : {"levels/level1/level1.json", "levels/level1/items.json", "levels/level1/clips.json",
                         "assets/banner.json"}) {
     std::ifstream in(std::filesystem::path(SOURCE_DIR) / f);
