@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/game.hpp"
@@ -58,28 +59,36 @@ int main(int argc, char** argv) {
       return usage("unknown argument '" + a + "'");
     }
   }
-  game::GameDef game;
-  try {
-    game = app::loadGame();
-  } catch (const std::exception& e) {
-    std::cerr << "escape: bad game data: " << e.what() << "\n";
-    return 1;
+  // The game's data and settings, parsed whole.
+  auto load = []() -> std::optional<platform::WindowGame> {
+    platform::WindowGame g;
+    try {
+      g.def = app::loadGame();
+    } catch (const std::exception& e) {
+      std::cerr << "escape: bad game data: " << e.what() << "\n";
+      return std::nullopt;
+    }
+    try {
+      auto files = settingsFiles();
+      if (files.empty()) throw platform::SettingsError("assets/settings.jsonc: not in the build");
+      g.settings = std::make_shared<platform::SettingsFile>(
+          platform::SettingsFile::parse(files.front().bytes, std::string(files.front().name)));
+    } catch (const std::exception& e) {
+      std::cerr << "escape: bad settings: " << e.what() << "\n";
+      return std::nullopt;
+    }
+    return g;
+  };
+  if (!script.empty() || consoleMode) {
+    auto g = load();
+    if (!g) return 1;
+    opt.settings = g->settings;
+    if (!script.empty())
+      return console::runScript(g->def, opt, script, std::cout, std::cerr, platform::offscreenScreenshotter());
+    return console::runInteractive(g->def, opt, std::cin, std::cout, platform::offscreenScreenshotter());
   }
-  std::shared_ptr<platform::SettingsFile> settings;
-  try {
-    auto files = settingsFiles();
-    if (files.empty()) throw platform::SettingsError("assets/settings.jsonc: not in the build");
-    settings = std::make_shared<platform::SettingsFile>(
-        platform::SettingsFile::parse(files.front().bytes, std::string(files.front().name)));
-  } catch (const std::exception& e) {
-    std::cerr << "escape: bad settings: " << e.what() << "\n";
-    return 1;
-  }
-  opt.settings = settings;
-  if (!script.empty()) return console::runScript(game, opt, script, std::cout, std::cerr, platform::offscreenScreenshotter());
-  if (consoleMode) return console::runInteractive(game, opt, std::cin, std::cout, platform::offscreenScreenshotter());
+  // The window parses the data while it makes itself ready to draw.
   platform::WindowOptions w;
-  w.settings = settings;
   for (const auto& f : musicFiles()) {
     // assets/music/NAME.ogg is the sound the game calls NAME.
     std::string n(f.name);
@@ -90,5 +99,5 @@ int main(int argc, char** argv) {
   w.windowed = windowed;
   w.saveDir = opt.saveDir;
   w.seed = seeded ? opt.seed : 0;
-  return platform::runWindow(game, w);
+  return platform::runWindow(w, load);
 }

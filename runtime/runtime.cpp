@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace rt {
@@ -115,6 +116,11 @@ ClipPtr Runtime::createByClass(std::string_view className, OwnerPtr owner) {
   return build(*s, owner);
 }
 
+ClipPtr Runtime::createEmpty(OwnerPtr owner) {
+  static const Symbol empty;
+  return build(empty, owner);
+}
+
 ClipPtr Runtime::startDocument() {
   if (document_) return document_;
   document_ = create(lib_->documentSymbol(), shellOwner_);
@@ -184,6 +190,66 @@ Micros Runtime::nextDue() const {
   return d;
 }
 
+bool Runtime::inSight(const Clip& c) const {
+  if (!c.visibleOnStage()) return false;
+  Rect b = c.stageBounds();
+  if (c.glow) {
+    // A glow reaches past the picture by its blur.
+    double gx = std::abs(c.glow->blurX), gy = std::abs(c.glow->blurY);
+    b = {b.x - gx, b.y - gy, b.w + 2 * gx, b.h + 2 * gy};
+  }
+  return b.x < lib_->stageWidth() && b.y < lib_->stageHeight() && b.x + b.w > 0 && b.y + b.h > 0;
+}
+
+bool Runtime::inSightWith(Clip& c, const std::vector<PropTarget>& at) const {
+  // Only the props that move the picture; glow and alpha are drawn where the clip already is.
+  std::vector<PropTarget> saved;
+  for (const auto& t : at)
+    if (t.prop == Prop::X || t.prop == Prop::Y || t.prop == Prop::ScaleX || t.prop == Prop::ScaleY) {
+      saved.push_back({t.prop, readProp(c, t.prop)});
+      applyProp(c, t.prop, t.to);
+    }
+  bool seen = inSight(c);
+  for (const auto& t : saved) applyProp(c, t.prop, t.to);
+  return seen;
+}
+
+bool Runtime::tweenInSight(const TweenState& st) const {
+  if (!st.clip->visibleOnStage()) return false;
+  if (inSight(*st.clip)) return true;
+  if (st.pulse) return inSightWith(*st.clip, st.targets) || inSightWith(*st.clip, st.home);
+  std::vector<PropTarget> ends;
+  for (const auto& c : st.channels) ends.push_back({c.prop, c.to});
+  return inSightWith(*st.clip, ends);
+}
+
+void Runtime::markPulseStep(Handle task, Handle pulse) {
+  auto it = byHandle_.find(task);
+  if (it != byHandle_.end()) queue_[it->second].pulse = pulse;
+}
+
+Micros Runtime::nextShownDue() const {
+  bool tickShows = !enterFrame_.empty();
+  if (!tickShows) {
+    std::vector<ClipPtr> playing;
+    collectPlaying(stage_, playing);
+    tickShows = !playing.empty();
+  }
+  if (!tickShows)
+    tickShows = std::any_of(tweens_.begin(), tweens_.end(),
+                            [&](const auto& t) { return !t.second->channels.empty() && tweenInSight(*t.second); });
+  Micros d = tickShows ? nextTick_ : std::numeric_limits<Micros>::max();
+  for (const auto& [key, task] : queue_) {
+    if (key.first >= d) break;
+    if (task.pulse) {
+      auto t = tweens_.find(task.pulse);
+      if (t != tweens_.end() && !tweenInSight(*t->second)) continue;
+    }
+    return key.first;
+  }
+  return d;
+}
+
 void Runtime::runTask(std::pair<Micros, std::uint64_t> key) {
   auto it = queue_.find(key);
   Task task = std::move(it->second);
@@ -195,6 +261,7 @@ void Runtime::runTask(std::pair<Micros, std::uint64_t> key) {
     queue_[next] = Task{task.handle, task.kind, task.period, task.owner, task.fn};
     byHandle_[task.handle] = next;
   }
+  if (task.kind == Kind::Timeout || task.kind == Kind::Interval) dirty = true;  // game code runs
   if (task.fn) guard([] { return std::string("timer"); }, task.fn);
 }
 
@@ -241,6 +308,7 @@ void Runtime::frameTick() {
   updateTweens();
   std::vector<ClipPtr> playing;
   collectPlaying(stage_, playing);
+  if (!playing.empty() || !enterFrame_.empty()) dirty = true;  // frame scripts and listeners run
   for (auto& c : playing) {
     if (!c->onStage_ || !c->playing_) continue;
     int next = c->frame_ >= c->totalFrames_ ? 1 : c->frame_ + 1;
@@ -336,7 +404,7 @@ Handle Runtime::tween(const ClipPtr& clip, double seconds, std::vector<PropTarge
   if (st->owner && st->owner->dropped) return h;
   st->endTask = schedule(Kind::TweenEnd, st->owner, now_ + st->duration, 0, [this, h] { finishTween(h); });
   tweens_[h] = st;
-  dirty = true;
+  if (tweenInSight(*st)) dirty = true;
   return h;
 }
 
@@ -344,8 +412,9 @@ void Runtime::finishTween(Handle h) {
   auto it = tweens_.find(h);
   if (it == tweens_.end()) return;
   auto st = it->second;
+  bool seen = inSight(*st->clip);
   for (const auto& c : st->channels) applyProp(*st->clip, c.prop, c.to);
-  dirty = true;
+  if (seen || inSight(*st->clip)) dirty = true;
   if (st->pulse) {
     // Pause, then the other half, same handle.
     st->outward = !st->outward;
@@ -362,13 +431,18 @@ void Runtime::finishTween(Handle h) {
       for (const auto& t : goal) s->channels.push_back({t.prop, readProp(*s->clip, t.prop), t.to});
       s->start = now_;
       s->endTask = schedule(Kind::TweenEnd, s->owner, now_ + s->duration, 0, [this, h] { finishTween(h); });
+      markPulseStep(s->endTask, h);
     });
+    markPulseStep(st->endTask, h);
     // The pause is not a tween step: hold channels still until the next half starts.
     st->channels.clear();
     return;
   }
   tweens_.erase(it);
-  if (st->done) guarded("tween completion", st->done);
+  if (st->done) {
+    dirty = true;
+    guarded("tween completion", st->done);
+  }
 }
 
 Handle Runtime::pulse(const ClipPtr& clip, double seconds, double pauseSeconds, std::vector<PropTarget> targets) {
@@ -381,6 +455,7 @@ Handle Runtime::pulse(const ClipPtr& clip, double seconds, double pauseSeconds, 
   st.pause = toMicros(pauseSeconds * 1000.0);
   st.targets = targets;
   for (const auto& t : targets) st.home.push_back({t.prop, readProp(*clip, t.prop)});
+  markPulseStep(st.endTask, h);
   return h;
 }
 
@@ -409,12 +484,15 @@ bool Runtime::tweening(const Clip* clip) const {
 void Runtime::updateTweens() {
   for (auto& [h, st] : tweens_) {
     if (st->channels.empty() || st->duration <= 0) continue;
+    // What moves out of sight changes no picture: a pulse on a panel parked off the stage would
+    // otherwise redraw every frame.
+    if (!dirty && tweenInSight(*st)) dirty = true;
     double t = static_cast<double>(now_ - st->start) / static_cast<double>(st->duration);
     t = std::clamp(t, 0.0, 1.0);
     double e = easeOutQuad(t);
     for (const auto& c : st->channels) applyProp(*st->clip, c.prop, c.from + (c.to - c.from) * e);
+    if (!dirty && inSight(*st->clip)) dirty = true;
   }
-  if (!tweens_.empty()) dirty = true;
 }
 
 // ---- input ----
@@ -468,6 +546,7 @@ void Runtime::dispatch(EventType type, const ClipPtr& target, double x, double y
       bool still = std::any_of(c->listeners_.begin(), c->listeners_.end(), [&](const auto& l) { return l.fn == fn; });
       if (!still) continue;
       ev.currentTarget = c;
+      dirty = true;
       guard([&] { return std::string(eventName(type)) + " on " + c->path(); }, [&] { (*fn)(ev); });
     }
   }
@@ -546,6 +625,7 @@ bool Runtime::keyDown(const std::string& key) {
     if (l.type == EventType::KeyDown) fns.push_back(l.fn);
   for (auto& fn : fns) {
     ev.currentTarget = stage_;
+    dirty = true;
     guarded("keyDown " + key, [&] { (*fn)(ev); });
   }
   return ev.defaultPrevented;

@@ -55,6 +55,8 @@ class Runtime {
   // first, then `construct` runs. The clip is not shown until added to a shown parent.
   ClipPtr create(std::string_view symbolName, OwnerPtr owner = nullptr);
   ClipPtr createByClass(std::string_view className, OwnerPtr owner = nullptr);  // nullptr: unknown
+  // A clip of no symbol of the library: one empty frame, no children, no class.
+  ClipPtr createEmpty(OwnerPtr owner = nullptr);
   // Makes the document from the library's document symbol and shows it on the stage.
   ClipPtr startDocument();
   const ClipPtr& stage() const { return stage_; }
@@ -76,6 +78,13 @@ class Runtime {
   void advance(Micros us);
   void runDue();  // everything due now, without moving the clock
   Micros nextDue() const;  // due time of the next entry (a frame tick is always queued)
+  // The due time of the next work that can change the picture: frame ticks count only while a
+  // clip plays, a frame listener waits or a tween moves something in sight; the steps of a pulse
+  // out of sight do not count. A window sleeps until then; the work it skipped still runs, in
+  // order, when the clock is advanced past it.
+  Micros nextShownDue() const;
+  // Visible, on the stage and not wholly outside the stage's rectangle.
+  bool inSight(const Clip& c) const;
   Micros nextTickDue() const { return nextTick_; }
   std::uint64_t ticks() const { return tickCount_; }
 
@@ -135,7 +144,9 @@ class Runtime {
     }
     return false;
   }
-  // Set by whatever drives the runtime: true when something on screen may have changed.
+  // True when something on screen may have changed: game code ran (a timer, a frame script or
+  // listener, an event's listener, a tween's completion) or a tween moved a clip in sight.
+  // Whatever draws clears it; it may also set it (a window shown again).
   bool dirty = true;
 
  private:
@@ -147,6 +158,7 @@ class Runtime {
     Micros period = 0;
     OwnerPtr owner;
     std::function<void()> fn;
+    Handle pulse = 0;  // a step of this pulse
   };
   struct TweenState;
 
@@ -157,6 +169,11 @@ class Runtime {
   void updateTweens();
   void finishTween(Handle h);
   void applyProp(Clip& c, Prop p, double v) const;
+  // In sight now, or where its tween ends (for a pulse, at either end). A move between two
+  // places out of sight stays out of sight: the props ease monotonically, and the bounds follow.
+  bool tweenInSight(const TweenState& st) const;
+  bool inSightWith(Clip& c, const std::vector<PropTarget>& at) const;
+  void markPulseStep(Handle task, Handle pulse);
   double readProp(const Clip& c, Prop p) const;
   void dispatch(EventType type, const ClipPtr& target, double x, double y);
   void updateOver();

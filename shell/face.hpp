@@ -14,7 +14,7 @@ inline constexpr const char* kEscapePage = "escapepage";
 class Shell {
  public:
   virtual ~Shell() = default;
-  // The level object the shell holds (the last one started), or nullptr.
+  // The level object the shell holds (the last one started); an empty clip before the first.
   virtual rt::ClipPtr bgClip() const = 0;
   // The cover behind an open detail panel, and the options button of the game screen.
   virtual rt::ClipPtr ophide() const = 0;

@@ -178,22 +178,31 @@ void Mainclass::loadcook() {
   sharedObj->flush();
 }
 
-// The box shows the stored name and flag, the labels come from the stored index: a name or a
-// flag that is not the stored language's would show one language and speak another. The
-// record the game writes itself always holds the three together and passes unchanged.
+// The box shows the stored name and flag as they are, even where they name another language
+// than the labels speak: the player chose them. Only a value the box cannot show gives way, to
+// the name or the flag of the language the labels come from.
 void Mainclass::checkLanguageRecord() {
-  const bool stored =
-      sharedObj && (sharedObj->has("strloc") || sharedObj->has("loc1") || sharedObj->has("loc2"));
-  if (!stored) return;
-  const std::string name(kLanguageList[static_cast<std::size_t>(strloc)].name);
-  const int frame = flagFrame(strloc);
-  if (loc1 == name && loc2 == frame) return;
-  runtime().trace("save record: language " + std::to_string(strloc) + " stored with name '" +
-                  (loc1 ? *loc1 : std::string("none")) + "' and flag frame " +
-                  (loc2 ? std::to_string(*loc2) : std::string("none")) + "; showing '" + name +
-                  "' and flag frame " + std::to_string(frame));
-  loc1 = name;
-  loc2 = frame;
+  if (!sharedObj) return;
+  const Language& spoken = kLanguageList[static_cast<std::size_t>(strloc)];
+  if (sharedObj->has("loc1")) {
+    rt::Value t = sharedObj->get("loc1");
+    if (auto s = std::get_if<std::string>(&t)) {
+      loc1 = *s;
+    } else {
+      loc1 = std::string(spoken.name);
+      runtime().trace("save record: 'loc1' holds " + rt::formatValue(t) +
+                      ", not a text; showing '" + *loc1 + "'");
+    }
+  }
+  if (sharedObj->has("loc2")) {
+    long long v = 0;
+    if (storedWhole("loc2", 1, kLanguages, v)) {
+      loc2 = static_cast<int>(v);
+    } else {
+      loc2 = flagFrame(strloc);
+      runtime().trace("save record: showing flag frame " + std::to_string(*loc2) + " for 'loc2'");
+    }
+  }
 }
 
 }  // namespace shell

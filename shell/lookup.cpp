@@ -70,33 +70,36 @@ bool answers(std::u32string_view part, std::u32string_view key) {
   return part.substr(0, key.size()) == key && part.find(key, 1) == std::u32string_view::npos;
 }
 
-// Every line of the table, the empty one after a final LF included, up to its first "|".
-std::vector<std::u32string> linesOf(std::string_view bytes) {
-  std::vector<std::u32string> parts;
+// The table as characters, its byte-order mark dropped.
+std::u32string textOf(std::string_view bytes) {
   std::u32string text = decode(bytes);
-  std::u32string_view all(text);
-  if (!all.empty() && all.front() == U'\uFEFF') all.remove_prefix(1);
+  if (!text.empty() && text.front() == U'\uFEFF') text.erase(0, 1);
+  return text;
+}
+
+// Calls `f` with every line of the text up to its first "|", the empty line after a final LF
+// included, until `f` answers true; returns the last part it was given.
+template <class F>
+std::u32string_view eachPart(std::u32string_view all, F f) {
   std::size_t start = 0;
   while (true) {
     std::size_t end = all.find(U'\n', start);
     std::u32string_view line =
         all.substr(start, end == std::u32string_view::npos ? all.npos : end - start);
-    parts.emplace_back(line.substr(0, line.find(U'|')));
-    if (end == std::u32string_view::npos) break;
+    std::u32string_view part = line.substr(0, line.find(U'|'));
+    if (f(part) || end == std::u32string_view::npos) return part;
     start = end + 1;
   }
-  return parts;
-}
-
-std::string scan(const std::vector<std::u32string>& parts, std::u32string_view key) {
-  for (const std::u32string& part : parts)
-    if (answers(part, key)) return encode(offer(part, key.size()));
-  return encode(offer(parts.back(), key.size()));
 }
 
 }  // namespace
 
-LabelTable::LabelTable(std::string_view bytes) : parts_(linesOf(bytes)) {
+LabelTable::LabelTable(std::string_view bytes) {
+  const std::u32string text = textOf(bytes);
+  eachPart(text, [this](std::u32string_view part) {
+    parts_.emplace_back(part);
+    return false;
+  });
   // A key whose only "=" ends it is answered by the first line whose text up to its first "="
   // is that key and that does not hold it a second time.
   for (const std::u32string& part : parts_) {
@@ -114,11 +117,16 @@ std::string LabelTable::lookup(std::string_view keyBytes) const {
     if (auto it = answers_.find(key); it != answers_.end()) return it->second;
     return encode(offer(parts_.back(), key.size()));
   }
-  return scan(parts_, key);
+  for (const std::u32string& part : parts_)
+    if (answers(part, key)) return encode(offer(part, key.size()));
+  return encode(offer(parts_.back(), key.size()));
 }
 
-std::string lookupText(std::string_view table, std::string_view key) {
-  return scan(linesOf(table), decode(key));
+std::string lookupText(std::string_view table, std::string_view keyBytes) {
+  const std::u32string text = textOf(table), key = decode(keyBytes);
+  std::u32string_view found =
+      eachPart(text, [&](std::u32string_view part) { return answers(part, key); });
+  return encode(offer(found, key.size()));
 }
 
 const LabelTable& decodedTable(std::string_view staticBytes) {

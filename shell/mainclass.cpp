@@ -27,6 +27,7 @@ int pageOfButton(int n) {
 }  // namespace
 
 void Mainclass::construct() {
+  bgClip_ = runtime().createEmpty();
   config_ = readConfig(runtime());
   frame(1, [this] {
     if (!stageReady_) stageSetup();
@@ -76,6 +77,10 @@ void Mainclass::describe(rt::MemberTable& m) {
   };
   optText("mint", mint);
   optText("sec", sec);
+  for (int n = 1; n <= kSlots; ++n) {
+    optText("min" + std::to_string(n), minN[static_cast<std::size_t>(n)]);
+    optText("sec" + std::to_string(n), secN[static_cast<std::size_t>(n)]);
+  }
   optText("loc1", loc1);
   m.add("loc2",
         [this] { return loc2 ? rt::Value(static_cast<std::int64_t>(*loc2)) : rt::Value(); });

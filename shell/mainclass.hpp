@@ -122,6 +122,11 @@ class Mainclass : public rt::Clip, public Shell {
   std::vector<int> gameScore_ = std::vector<int>(kSlots + 1, 0);
   int overallScore = 0, overallTime = 0;
   std::optional<std::string> mint, sec;
+  // minN, secN: slot N's count as minutes and seconds texts, kept by its tick, shown nowhere
+  std::vector<std::optional<std::string>> minN =
+      std::vector<std::optional<std::string>>(kSlots + 1);
+  std::vector<std::optional<std::string>> secN =
+      std::vector<std::optional<std::string>>(kSlots + 1);
   std::shared_ptr<rt::Store> sharedObj;
   int strloc = 1;
   std::optional<std::string> loc1;

@@ -38,8 +38,13 @@ int Mainclass::gameScore(int n) const {
 }
 
 void Mainclass::timerFunc(int n) {
-  int& c = timeCount_[static_cast<std::size_t>(n)];
+  auto i = static_cast<std::size_t>(n);
+  int& c = timeCount_[i];
   if (c < INT_MAX) ++c;
+  std::string t = timeText(c);
+  auto colon = t.find(':');
+  minN[i] = t.substr(0, colon);
+  secN[i] = t.substr(colon + 1);
 }
 
 void Mainclass::scoreFunc(int n) {
@@ -73,15 +78,6 @@ bool Mainclass::storedWhole(const std::string& key, long long lo, long long hi,
 void Mainclass::readRecord() {
   long long v = 0;
   if (storedWhole("strloc", 1, kLanguages, v)) strloc = static_cast<int>(v);
-  if (sharedObj && sharedObj->has("loc1")) {
-    rt::Value t = sharedObj->get("loc1");
-    if (auto s = std::get_if<std::string>(&t))
-      loc1 = *s;
-    else
-      runtime().trace("save record: 'loc1' holds " + rt::formatValue(t) +
-                      ", not a text; not taken");
-  }
-  if (storedWhole("loc2", 1, kLanguages, v)) loc2 = static_cast<int>(v);
   checkLanguageRecord();
   if (storedWhole("selectCnt", 1, kSlots, v)) selectCnt = static_cast<double>(v);
   final_refresh();

@@ -8,6 +8,216 @@
 
 namespace platform {
 
+// ---- the calls, drawn or recorded ----
+
+int SDL_SetRenderDrawBlendMode(const SdlCalls& c, SDL_BlendMode m) {
+  if (!c.log) return ::SDL_SetRenderDrawBlendMode(c.renderer, m);
+  DrawCall d;
+  d.op = DrawCall::Op::Blend;
+  d.blend = m;
+  c.log->add(d);
+  return 0;
+}
+
+int SDL_RenderSetClipRect(const SdlCalls& c, const SDL_Rect* r) {
+  if (!c.log) return ::SDL_RenderSetClipRect(c.renderer, r);
+  DrawCall d;
+  d.op = r ? DrawCall::Op::Clip : DrawCall::Op::NoClip;
+  if (r) d.rect = *r;
+  c.log->add(d);
+  return 0;
+}
+
+int SDL_SetRenderDrawColor(const SdlCalls& c, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+  if (!c.log) return ::SDL_SetRenderDrawColor(c.renderer, r, g, b, a);
+  DrawCall d;
+  d.op = DrawCall::Op::Color;
+  d.color = {r, g, b, a};
+  c.log->add(d);
+  return 0;
+}
+
+int SDL_RenderClear(const SdlCalls& c) {
+  if (!c.log) return ::SDL_RenderClear(c.renderer);
+  c.log->add(DrawCall{});
+  return 0;
+}
+
+int SDL_RenderFillRect(const SdlCalls& c, const SDL_Rect* r) {
+  if (!c.log) return ::SDL_RenderFillRect(c.renderer, r);
+  DrawCall d;
+  d.op = DrawCall::Op::FillRect;
+  d.rect = *r;
+  c.log->add(d);
+  return 0;
+}
+
+int SDL_RenderFillRectF(const SdlCalls& c, const SDL_FRect* r) {
+  if (!c.log) return ::SDL_RenderFillRectF(c.renderer, r);
+  DrawCall d;
+  d.op = DrawCall::Op::FillRectF;
+  d.frect = *r;
+  c.log->add(d);
+  return 0;
+}
+
+int SDL_RenderDrawRectF(const SdlCalls& c, const SDL_FRect* r) {
+  if (!c.log) return ::SDL_RenderDrawRectF(c.renderer, r);
+  DrawCall d;
+  d.op = DrawCall::Op::DrawRectF;
+  d.frect = *r;
+  c.log->add(d);
+  return 0;
+}
+
+int SDL_RenderGeometry(const SdlCalls& c, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* idx, int ni) {
+  if (!c.log) return ::SDL_RenderGeometry(c.renderer, t, v, nv, idx, ni);
+  c.log->addGeometry(v, nv, idx, ni);  // the renderer draws shapes untextured
+  return 0;
+}
+
+int SDL_RenderCopyF(const SdlCalls& c, SDL_Texture* t, const SDL_Rect* src, const SDL_FRect* dst) {
+  if (!c.log) return ::SDL_RenderCopyF(c.renderer, t, src, dst);
+  DrawCall d;
+  d.op = DrawCall::Op::Copy;
+  d.texture = t;
+  d.whole = src == nullptr;
+  if (src) d.src = *src;
+  if (dst) d.frect = *dst;
+  // The tint is the texture's state at this call; the replay sets it again.
+  ::SDL_GetTextureColorMod(t, &d.color.r, &d.color.g, &d.color.b);
+  ::SDL_GetTextureAlphaMod(t, &d.color.a);
+  c.log->add(d);
+  return 0;
+}
+
+namespace {
+
+void mix(std::uint64_t& h, std::uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+}
+void mixF(std::uint64_t& h, float f) {
+  std::uint32_t v = 0;
+  static_assert(sizeof v == sizeof f);
+  std::memcpy(&v, &f, sizeof v);
+  mix(h, v);
+}
+void mixColor(std::uint64_t& h, SDL_Color c) {
+  mix(h, (std::uint64_t{c.r} << 24) | (std::uint64_t{c.g} << 16) | (std::uint64_t{c.b} << 8) | c.a);
+}
+void mixRect(std::uint64_t& h, const SDL_Rect& r) {
+  mix(h, static_cast<std::uint32_t>(r.x));
+  mix(h, static_cast<std::uint32_t>(r.y));
+  mix(h, static_cast<std::uint32_t>(r.w));
+  mix(h, static_cast<std::uint32_t>(r.h));
+}
+void mixFRect(std::uint64_t& h, const SDL_FRect& r) {
+  mixF(h, r.x);
+  mixF(h, r.y);
+  mixF(h, r.w);
+  mixF(h, r.h);
+}
+
+}  // namespace
+
+void DrawLog::clear() {
+  calls_.clear();
+  verts_.clear();
+  indices_.clear();
+  texts_ = 0;
+}
+
+void DrawLog::addGeometry(const SDL_Vertex* v, int nv, const int* idx, int ni) {
+  DrawCall d;
+  d.op = DrawCall::Op::Geometry;
+  d.vertex = static_cast<int>(verts_.size());
+  d.vertices = nv;
+  d.index = static_cast<int>(indices_.size());
+  d.indices = idx ? ni : 0;
+  verts_.insert(verts_.end(), v, v + nv);
+  if (idx) indices_.insert(indices_.end(), idx, idx + ni);
+  calls_.push_back(d);
+}
+
+void DrawLog::noteText(const std::string& text, std::initializer_list<std::int64_t> how) {
+  mix(texts_, std::hash<std::string>{}(text));
+  for (auto v : how) mix(texts_, static_cast<std::uint64_t>(v));
+}
+
+void DrawLog::replay(SDL_Renderer* r) const {
+  for (const auto& c : calls_) {
+    switch (c.op) {
+      case DrawCall::Op::Clear: ::SDL_RenderClear(r); break;
+      case DrawCall::Op::Color: ::SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a); break;
+      case DrawCall::Op::Blend: ::SDL_SetRenderDrawBlendMode(r, c.blend); break;
+      case DrawCall::Op::Clip: ::SDL_RenderSetClipRect(r, &c.rect); break;
+      case DrawCall::Op::NoClip: ::SDL_RenderSetClipRect(r, nullptr); break;
+      case DrawCall::Op::FillRect: ::SDL_RenderFillRect(r, &c.rect); break;
+      case DrawCall::Op::FillRectF: ::SDL_RenderFillRectF(r, &c.frect); break;
+      case DrawCall::Op::DrawRectF: ::SDL_RenderDrawRectF(r, &c.frect); break;
+      case DrawCall::Op::Geometry:
+        ::SDL_RenderGeometry(r, nullptr, verts_.data() + c.vertex, c.vertices, c.indices ? indices_.data() + c.index : nullptr,
+                             c.indices);
+        break;
+      case DrawCall::Op::Copy:
+        ::SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        ::SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        ::SDL_RenderCopyF(r, c.texture, c.whole ? nullptr : &c.src, &c.frect);
+        break;
+    }
+  }
+}
+
+std::size_t DrawLog::primitives() const {
+  return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const DrawCall& c) {
+    switch (c.op) {
+      case DrawCall::Op::Clear:
+      case DrawCall::Op::FillRect:
+      case DrawCall::Op::FillRectF:
+      case DrawCall::Op::DrawRectF:
+      case DrawCall::Op::Geometry:
+      case DrawCall::Op::Copy: return true;
+      default: return false;
+    }
+  }));
+}
+
+std::uint64_t DrawLog::digest() const {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  mix(h, texts_);
+  for (const auto& c : calls_) {
+    mix(h, static_cast<std::uint64_t>(c.op));
+    switch (c.op) {
+      case DrawCall::Op::Clear:
+      case DrawCall::Op::NoClip: break;
+      case DrawCall::Op::Color: mixColor(h, c.color); break;
+      case DrawCall::Op::Blend: mix(h, static_cast<std::uint64_t>(c.blend)); break;
+      case DrawCall::Op::Clip:
+      case DrawCall::Op::FillRect: mixRect(h, c.rect); break;
+      case DrawCall::Op::FillRectF:
+      case DrawCall::Op::DrawRectF: mixFRect(h, c.frect); break;
+      case DrawCall::Op::Geometry:
+        for (int i = 0; i < c.vertices; ++i) {
+          const SDL_Vertex& v = verts_[static_cast<std::size_t>(c.vertex + i)];
+          mixF(h, v.position.x);
+          mixF(h, v.position.y);
+          mixColor(h, v.color);
+        }
+        for (int i = 0; i < c.indices; ++i) mix(h, static_cast<std::uint32_t>(indices_[static_cast<std::size_t>(c.index + i)]));
+        break;
+      case DrawCall::Op::Copy:
+        mix(h, reinterpret_cast<std::uintptr_t>(c.texture));
+        mixColor(h, c.color);
+        if (!c.whole) mixRect(h, c.src);
+        mixFRect(h, c.frect);
+        break;
+    }
+  }
+  return h;
+}
+
+// ---- the renderer ----
+
 namespace {
 
 constexpr int kCornerPoints = 10;
@@ -30,43 +240,8 @@ SDL_FRect normalized(SDL_FRect b) {
   return b;
 }
 
-void mix(std::uint64_t& h, std::uint64_t v) {
-  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-}
-void mixD(std::uint64_t& h, double d) {
-  std::uint64_t v = 0;
-  static_assert(sizeof v == sizeof d);
-  std::memcpy(&v, &d, sizeof v);
-  mix(h, v);
-}
-
-void signatureOf(const rt::Clip& c, std::uint64_t& h) {
-  mix(h, reinterpret_cast<std::uintptr_t>(&c));
-  mix(h, c.visible ? 1 : 2);
-  if (!c.visible) return;
-  mix(h, static_cast<std::uint64_t>(c.currentFrame()));
-  mixD(h, c.x);
-  mixD(h, c.y);
-  mixD(h, c.scaleX);
-  mixD(h, c.scaleY);
-  mixD(h, c.alpha);
-  mix(h, std::hash<std::string>{}(c.text));
-  if (c.glow) {
-    mix(h, c.glow->color);
-    mixD(h, c.glow->alpha);
-    mixD(h, c.glow->blurX);
-    mixD(h, c.glow->blurY);
-    mixD(h, c.glow->strength);
-  }
-  if (c.clipRect) {
-    mixD(h, c.clipRect->x);
-    mixD(h, c.clipRect->y);
-    mixD(h, c.clipRect->w);
-    mixD(h, c.clipRect->h);
-  }
-  mix(h, c.children().size());
-  for (const auto& k : c.children()) signatureOf(*k, h);
-}
+// SDL's software renderer covers a triangle's pixels between its corners cut toward zero.
+int cut(float v) { return static_cast<int>(v); }
 
 // Corner radii in pixels of a placeholder shape drawn in `box`.
 void shapeRadii(const rt::Shape& sh, const SDL_FRect& box, double kx, double ky, float& rx, float& ry) {
@@ -83,23 +258,66 @@ void shapeRadii(const rt::Shape& sh, const SDL_FRect& box, double kx, double ky,
 
 }  // namespace
 
-std::uint64_t sceneSignature(const rt::Clip& root) {
-  std::uint64_t h = 0xCBF29CE484222325ull;
-  signatureOf(root, h);
-  return h;
+Renderer::Renderer(SDL_Renderer* r) : r_{r, nullptr}, text_(std::make_unique<TextCache>(r)) {
+  SDL_RendererInfo info;
+  software_ = r && ::SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
-
-Renderer::Renderer(SDL_Renderer* r) : r_(r), text_(std::make_unique<TextCache>(r)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::draw(rt::Runtime& rt, double sx, double sy, const Overlay* overlay) {
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  r_.log = nullptr;
+  frame(rt, sx, sy, overlay);
+}
+
+void Renderer::record(rt::Runtime& rt, double sx, double sy, const Overlay* overlay, DrawLog& log) {
+  log.clear();
+  r_.log = &log;
+  frame(rt, sx, sy, overlay);
+  r_.log = nullptr;
+}
+
+void Renderer::frame(rt::Runtime& rt, double sx, double sy, const Overlay* overlay) {
+  pictureW_ = static_cast<int>(std::lround(rt.library().stageWidth() * sx));
+  pictureH_ = static_cast<int>(std::lround(rt.library().stageHeight() * sy));
+  blend_ = SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(r_, blend_);
+  clip_.reset();
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
   drawClip(*rt.stage(), 0, 0, sx, sy, 1, nullptr);
-  SDL_RenderSetClipRect(r_, nullptr);
+  setClip(nullptr);
   if (overlay) drawOverlay(*overlay, sx, sy);
+}
+
+void Renderer::blend(SDL_BlendMode m) {
+  if (m == blend_) return;
+  blend_ = m;
+  SDL_SetRenderDrawBlendMode(r_, m);
+}
+
+void Renderer::setClip(const SDL_Rect* clip) {
+  if (!clip && !clip_) return;
+  if (clip && clip_ && SDL_RectEquals(clip, &*clip_)) return;
+  if (clip) clip_ = *clip;
+  else clip_.reset();
+  SDL_RenderSetClipRect(r_, clip);
+}
+
+bool Renderer::reaches(int x0, int y0, int x1, int y1) const {
+  int cx0 = 0, cy0 = 0, cx1 = pictureW_, cy1 = pictureH_;
+  if (clip_) {
+    cx0 = std::max(cx0, clip_->x);
+    cy0 = std::max(cy0, clip_->y);
+    cx1 = std::min(cx1, clip_->x + clip_->w);
+    cy1 = std::min(cy1, clip_->y + clip_->h);
+  }
+  return x1 > cx0 && x0 < cx1 && y1 > cy0 && y0 < cy1 && x1 > x0 && y1 > y0;
+}
+
+bool Renderer::seen(float x0, float y0, float x1, float y1) const {
+  auto px = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+  return reaches(px(std::floor(x0)) - 1, px(std::floor(y0)) - 1, px(std::ceil(x1)) + 1, px(std::ceil(y1)) + 1);
 }
 
 void Renderer::outline(const SDL_FRect& b, float rx, float ry, std::vector<SDL_FPoint>& out) const {
@@ -136,6 +354,7 @@ void Renderer::fill(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
     index_.push_back(1 + i);
     index_.push_back(1 + (i + 1) % n);
   }
+  blend(c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), index_.data(),
                      static_cast<int>(index_.size()));
 }
@@ -153,8 +372,55 @@ void Renderer::ring(const std::vector<SDL_FPoint>& outer, SDL_Color co, const st
     int a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % n), d = 2 * ((i + 1) % n) + 1;
     index_.insert(index_.end(), {a, b, c, b, d, c});
   }
+  blend(co.a == 255 && ci.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), index_.data(),
                      static_cast<int>(index_.size()));
+}
+
+bool Renderer::squareOutline(const SDL_FRect& box, const SDL_FRect& in, SDL_Color c) {
+  // Only an opaque ring with a hole: translucent triangles leave the picture's alpha otherwise,
+  // and a line wider than half the box folds the ring over itself.
+  if (c.a != 255 || !(box.w > 2 * (in.x - box.x)) || !(box.h > 2 * (in.y - box.y))) return false;
+  if (!software_) {
+    // Other renderers cover a pixel whose centre lies inside: four bands make the same ring.
+    const float x1 = box.x + box.w, y1 = box.y + box.h, ix1 = in.x + in.w, iy1 = in.y + in.h;
+    const SDL_FRect bands[4] = {{box.x, box.y, box.w, in.y - box.y},
+                                {box.x, iy1, box.w, y1 - iy1},
+                                {box.x, in.y, in.x - box.x, in.h},
+                                {ix1, in.y, x1 - ix1, in.h}};
+    blend(SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    for (const auto& b : bands)
+      if (b.w > 0 && b.h > 0 && seen(b.x, b.y, b.x + b.w, b.y + b.h)) SDL_RenderFillRectF(r_, &b);
+    return true;
+  }
+  const int ox0 = cut(box.x), oy0 = cut(box.y), ox1 = cut(box.x + box.w), oy1 = cut(box.y + box.h);
+  const int ix0 = cut(in.x), iy0 = cut(in.y), ix1 = cut(in.x + in.w), iy1 = cut(in.y + in.h);
+  const SDL_Rect sides[4] = {{ox0, oy0, ox1 - ox0, iy0 - oy0},
+                             {ox0, iy1, ox1 - ox0, oy1 - iy1},
+                             {ox0, iy0, ix0 - ox0, iy1 - iy0},
+                             {ix1, iy0, ox1 - ix1, iy1 - iy0}};
+  bool colored = false;
+  for (const auto& s : sides) {
+    // An empty side draws nothing, where SDL would still fill one pixel of it.
+    if (s.w <= 0 || s.h <= 0 || !reaches(s.x, s.y, s.x + s.w, s.y + s.h)) continue;
+    if (!colored) {
+      blend(SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+      colored = true;
+    }
+    SDL_RenderFillRect(r_, &s);
+  }
+  return true;
+}
+
+void Renderer::caption(const std::string& t, double size, std::uint32_t col, bool bold, const std::string& align,
+                       const SDL_FRect& box, double kx, double ky, double alpha) {
+  if (t.empty()) return;
+  if (r_.log)
+    r_.log->noteText(t, {std::lround(size * std::abs(ky)), bold, align == "left" ? 'l' : align == "right" ? 'r' : 'c',
+                         std::lround(std::floor(box.w)), std::lround(std::floor(box.h))});
+  drawText(t, size, col, bold, align, box, kx, ky, alpha);
 }
 
 void Renderer::drawText(const std::string& t, double size, std::uint32_t col, bool bold,
@@ -209,7 +475,7 @@ void Renderer::drawClip(const rt::Clip& c, double ox, double oy, double kx, doub
     if (clip && !SDL_IntersectRect(&myClip, clip, &myClip)) return;
     activeClip = &myClip;
   }
-  SDL_RenderSetClipRect(r_, activeClip);
+  setClip(activeClip);
   if (c.glow && c.glow->alpha > 0 && c.glow->strength > 0) {
     // An outer glow around the clip's whole picture, fading out over its blur distance; it
     // follows the clip's own outline where that is the whole picture.
@@ -226,42 +492,54 @@ void Renderer::drawClip(const rt::Clip& c, double ox, double oy, double kx, doub
       float bx = static_cast<float>(std::max(1.0, c.glow->blurX * std::abs(kx)));
       float by = static_cast<float>(std::max(1.0, c.glow->blurY * std::abs(ky)));
       double a = std::min(1.0, c.glow->alpha * std::min(1.0, c.glow->strength / 2)) * alpha;
-      outline(b, rx, ry, b_);
-      outline({b.x - bx, b.y - by, b.w + 2 * bx, b.h + 2 * by}, rx + bx, ry + by, a_);
-      ring(a_, rgb(c.glow->color, 0), b_, rgb(c.glow->color, a));
+      if (seen(b.x - bx, b.y - by, b.x + b.w + bx, b.y + b.h + by)) {
+        outline(b, rx, ry, b_);
+        outline({b.x - bx, b.y - by, b.w + 2 * bx, b.h + 2 * by}, rx + bx, ry + by, a_);
+        ring(a_, rgb(c.glow->color, 0), b_, rgb(c.glow->color, a));
+      }
     }
   }
   if (const rt::Symbol* s = c.symbol()) {
     const rt::Shape& sh = s->shapeAt(c.currentFrame());
     SDL_FRect box = normalized({static_cast<float>(ox + sh.box.x * kx), static_cast<float>(oy + sh.box.y * ky),
                                 static_cast<float>(sh.box.w * kx), static_cast<float>(sh.box.h * ky)});
-    if (sh.kind != rt::ShapeKind::None) {
+    if (sh.kind != rt::ShapeKind::None && seen(box.x, box.y, box.x + std::max(box.w, 1.0f), box.y + std::max(box.h, 1.0f))) {
       float rx = 0, ry = 0;
       shapeRadii(sh, box, kx, ky, rx, ry);
       SDL_Color f = rgb(sh.fill, sh.fillAlpha * alpha);
-      if (sh.kind == rt::ShapeKind::Rect) {
-        SDL_SetRenderDrawColor(r_, f.r, f.g, f.b, f.a);
-        if (f.a) SDL_RenderFillRectF(r_, &box);
-      } else {
-        outline(box, rx, ry, a_);
-        fill(a_, f);
+      if (f.a) {
+        if (sh.kind == rt::ShapeKind::Rect) {
+          blend(f.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawColor(r_, f.r, f.g, f.b, f.a);
+          SDL_RenderFillRectF(r_, &box);
+        } else {
+          outline(box, rx, ry, a_);
+          fill(a_, f);
+        }
       }
       if (sh.lineWidth > 0) {
         float lx = static_cast<float>(std::max(1.0, sh.lineWidth * std::abs(kx)));
         float ly = static_cast<float>(std::max(1.0, sh.lineWidth * std::abs(ky)));
         SDL_Color l = rgb(sh.line, alpha);
-        outline(box, rx, ry, a_);
         SDL_FRect in{box.x + lx, box.y + ly, std::max(0.0f, box.w - 2 * lx), std::max(0.0f, box.h - 2 * ly)};
-        outline(in, std::max(0.0f, rx - lx), std::max(0.0f, ry - ly), b_);
-        ring(a_, l, b_, l);
+        if (!(rx == 0 && ry == 0 && squareOutline(box, in, l))) {
+          outline(box, rx, ry, a_);
+          outline(in, std::max(0.0f, rx - lx), std::max(0.0f, ry - ly), b_);
+          ring(a_, l, b_, l);
+        }
       }
     }
-    if (s->isText) drawText(c.text, s->text.size, s->text.color, s->text.bold, s->text.align, box, kx, ky, alpha);
-    else if (!sh.caption.empty()) drawText(sh.caption, sh.captionSize, sh.captionColor, false, "center", box, kx, ky, alpha);
+    // Text is laid out inside a box of a pixel or more; in a smaller one it may reach anywhere.
+    const std::string& t = s->isText ? c.text : sh.caption;
+    bool boxed = box.w >= 1 && box.h >= 1;
+    if (!t.empty() && (!boxed || seen(box.x, box.y, box.x + box.w, box.y + box.h))) {
+      if (s->isText) caption(c.text, s->text.size, s->text.color, s->text.bold, s->text.align, box, kx, ky, alpha);
+      else caption(sh.caption, sh.captionSize, sh.captionColor, false, "center", box, kx, ky, alpha);
+    }
   }
   for (const auto& k : c.children())
     drawClip(*k, ox + k->x * kx, oy + k->y * ky, kx * k->scaleX, ky * k->scaleY, alpha, activeClip);
-  SDL_RenderSetClipRect(r_, clip);
+  setClip(clip);
 }
 
 void Renderer::drawOverlay(const Overlay& o, double sx, double sy) {
@@ -272,21 +550,23 @@ void Renderer::drawOverlay(const Overlay& o, double sx, double sy) {
   for (const auto& p : o.panels()) {
     SDL_FRect b = px(p.box);
     SDL_Color f = rgb(p.fill, p.alpha);
+    blend(f.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, f.r, f.g, f.b, f.a);
     SDL_RenderFillRectF(r_, &b);
     if (p.outline) {
+      blend(SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(r_, 230, 230, 230, 255);
       SDL_RenderDrawRectF(r_, &b);
     }
     bool small = p.box.h < 100;
     if (small) {
-      drawText(p.title, 20, 0xFFFFFF, true, "center", b, sx, sy, 1);
+      caption(p.title, 20, 0xFFFFFF, true, "center", b, sx, sy, 1);
     } else {
       SDL_FRect title{b.x, b.y + b.h * 0.12f, b.w, static_cast<float>(40 * sy)};
-      drawText(p.title, 30, 0xFFFFFF, true, "center", title, sx, sy, 1);
+      caption(p.title, 30, 0xFFFFFF, true, "center", title, sx, sy, 1);
       SDL_FRect msg{b.x + static_cast<float>(10 * sx), title.y + title.h + static_cast<float>(10 * sy),
                     b.w - static_cast<float>(20 * sx), static_cast<float>(36 * sy)};
-      drawText(p.message, 20, 0xDDDDDD, false, "center", msg, sx, sy, 1);
+      caption(p.message, 20, 0xDDDDDD, false, "center", msg, sx, sy, 1);
     }
     for (const auto& btn : p.buttons) {
       SDL_FRect bb = px(btn.box);
@@ -294,7 +574,7 @@ void Renderer::drawOverlay(const Overlay& o, double sx, double sy) {
       SDL_RenderFillRectF(r_, &bb);
       SDL_SetRenderDrawColor(r_, 230, 230, 230, 255);
       SDL_RenderDrawRectF(r_, &bb);
-      drawText(btn.text, 18, 0xFFFFFF, false, "center", bb, sx, sy, 1);
+      caption(btn.text, 18, 0xFFFFFF, false, "center", bb, sx, sy, 1);
     }
   }
 }

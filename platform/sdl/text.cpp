@@ -130,8 +130,9 @@ TextCache::Face* TextCache::faceFor(char32_t c, FontScript preferred, bool bold)
   auto it = fallback_.find(key);
   if (it != fallback_.end()) return it->second ? it->second : p;
   Face* found = nullptr;
+  // A face already open serves if it has the character in the weight asked for.
   for (auto& [k, f] : faces_)
-    if (f->font && TTF_GlyphIsProvided32(f->font, c)) {
+    if (f->font && f->nativeBold == bold && TTF_GlyphIsProvided32(f->font, c)) {
       found = f.get();
       break;
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <chrono>
+#include <future>
 #include <cstdio>
 #include <iostream>
 
@@ -31,9 +32,27 @@ std::int64_t nowUs() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+
+// The steps of the start, for a benchmark that measures it.
+struct StartTrace {
+  bool on = std::getenv("ESCAPE_EXIT_AFTER_FIRST_FRAME") != nullptr;
+  void step(const char* what) const {
+    if (on) std::printf("start %s %lld\n", what, static_cast<long long>(nowUs()));
+  }
+};
+
 }  // namespace
 
-int runWindow(const game::GameDef& game, const WindowOptions& opt) {
+int runWindow(const WindowOptions& opt, GameLoader load) {
+  const StartTrace start;
+  start.step("main");
+  // The game's data is parsed while the platform makes the window and its renderer, which
+  // takes longer: the first picture waits for neither alone.
+  auto loading = std::async(std::launch::async, std::move(load));
+  auto loaded = [&]() -> std::optional<WindowGame> {
+    if (!loading.valid()) return std::nullopt;
+    return loading.get();
+  };
   // Touch is handled as touch; SDL must not turn it into mouse events as well, nor the mouse into touch.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -54,10 +73,12 @@ int runWindow(const game::GameDef& game, const WindowOptions& opt) {
                  "\nThe console works without one: escape --console\n";
     return 1;
   }
-  const double W = game.library->stageWidth(), H = game.library->stageHeight();
+  // Made at the usual design size; resized below if the game's stage has another.
+  StageFit fit;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!opt.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  int winX = SDL_WINDOWPOS_CENTERED, winY = SDL_WINDOWPOS_CENTERED, winW = static_cast<int>(W), winH = static_cast<int>(H);
+  int winX = SDL_WINDOWPOS_CENTERED, winY = SDL_WINDOWPOS_CENTERED;
+  int winW = static_cast<int>(fit.designW), winH = static_cast<int>(fit.designH);
   SDL_Rect screen;
   if (!opt.windowed && SDL_GetDisplayBounds(0, &screen) == 0) {
     // Made at the screen's size already, so full screen holds also where no window manager
@@ -72,6 +93,7 @@ int runWindow(const game::GameDef& game, const WindowOptions& opt) {
     std::cerr << "escape: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
   }
+  start.step("window");
   SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
   if (!ren) {
@@ -79,7 +101,22 @@ int runWindow(const game::GameDef& game, const WindowOptions& opt) {
     SDL_DestroyWindow(win);
     return 1;
   }
+  start.step("renderer");
   SDL_DisableScreenSaver();
+  Renderer draw(ren);
+  start.step("fonts");
+
+  std::optional<WindowGame> game = loaded();
+  if (!game) {
+    SDL_DestroyRenderer(ren);
+    SDL_DestroyWindow(win);
+    return 1;
+  }
+  start.step("data");
+  const double W = game->def.library->stageWidth(), H = game->def.library->stageHeight();
+  if (opt.windowed && (W != fit.designW || H != fit.designH)) SDL_SetWindowSize(win, static_cast<int>(W), static_cast<int>(H));
+  fit.designW = W;
+  fit.designH = H;
 
   TraceBuffer trace;
   const rt::Rect stageRect{0, 0, W, H};
@@ -100,13 +137,13 @@ int runWindow(const game::GameDef& game, const WindowOptions& opt) {
   s.random = std::make_shared<SeededRandom>(seed);
   // All of the game's data is in the executable: loaded in full from the first tick.
   s.load = std::make_shared<InstantLoad>(1);
-  s.settings = opt.settings;
-  rt::Runtime rt(game.library, game.registry, s);
+  s.settings = game->settings;
+  start.step("services");
+  rt::Runtime rt(game->def.library, game->def.registry, s);
   trace.attach([&rt](const std::string& l) { rt.trace(l); });
   rt.startDocument();
+  start.step("document");
 
-  Renderer draw(ren);
-  StageFit fit{W, H, static_cast<int>(W), static_cast<int>(H)};
   auto refit = [&] { SDL_GetWindowSize(win, &fit.windowW, &fit.windowH); };
   refit();
   SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -136,14 +173,18 @@ int runWindow(const game::GameDef& game, const WindowOptions& opt) {
     rt.pointerMove(x, y);
   };
 
-  std::uint64_t drawnSig = 0;
+  DrawLog frame;
+  std::uint64_t drawnDigest = 0;
+  bool force = true;  // the first picture, and after the window was exposed or resized
   int drawnW = 0, drawnH = 0;
   auto last = nowUs();
+  std::int64_t plannedUs = 0;  // how long the last wait was meant to last
   bool running = true;
   while (running && !app->exitRequested) {
     auto now = nowUs();
-    // A stalled window (dragged, suspended) does not replay seconds of frames at once.
-    rt.advance(std::min<std::int64_t>(now - last, 250000));
+    // A stalled window (dragged, suspended) does not replay seconds of frames at once; a long
+    // planned sleep is no stall.
+    rt.advance(std::min<std::int64_t>(now - last, plannedUs + 250000));
     last = now;
     overlay.advance(now);
     for (auto& fn : overlay.takePosted()) {
@@ -157,15 +198,28 @@ int runWindow(const game::GameDef& game, const WindowOptions& opt) {
 
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(ren, &ow, &oh);
-    std::uint64_t sig = sceneSignature(*rt.stage());
-    if (rt.dirty || overlay.changed || sig != drawnSig || ow != drawnW || oh != drawnH) {
-      draw.draw(rt, ow / W, oh / H, &overlay);
-      SDL_RenderPresent(ren);
+    if (ow != drawnW || oh != drawnH) force = true;
+    if (force || rt.dirty || overlay.changed) {
+      // Game code may change a property without saying so, and much of what runs changes no
+      // pixel: the frame's calls are compared with the ones on screen, and drawn only if new.
+      draw.record(rt, ow / W, oh / H, &overlay, frame);
+      std::uint64_t digest = frame.digest();
+      if (force || digest != drawnDigest) {
+        start.step("recorded");
+        draw.draw(rt, ow / W, oh / H, &overlay);
+        start.step("drawn");
+        SDL_RenderPresent(ren);
+        if (start.on) {
+          start.step("first-frame");
+          break;
+        }
+        drawnDigest = digest;
+        drawnW = ow;
+        drawnH = oh;
+        force = false;
+      }
       rt.dirty = false;
       overlay.changed = false;
-      drawnSig = sig;
-      drawnW = ow;
-      drawnH = oh;
     }
     bool wantsHand = false;
     for (auto c = rt.overClip(); c; c = c->parent())
@@ -173,10 +227,12 @@ int runWindow(const game::GameDef& game, const WindowOptions& opt) {
     SDL_Cursor* want = wantsHand ? hand : arrow;
     if (want != shown) SDL_SetCursor(shown = want);
 
-    // Sleep until the next due work of the game or of a stand-in, or until input comes.
-    std::int64_t waitUs = rt.nextDue() - rt.now();
+    // Sleep until input comes or the next due work that can change the picture, of the game or
+    // of a stand-in; work out of sight runs when the clock next moves.
+    std::int64_t waitUs = rt.nextShownDue() - rt.now();
     if (auto due = overlay.nextDue()) waitUs = std::min(waitUs, *due - nowUs());
     int ms = static_cast<int>(std::clamp<std::int64_t>((waitUs + 999) / 1000, 0, 1000));
+    plannedUs = std::int64_t{ms} * 1000;
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, ms)) continue;
     do {
@@ -237,7 +293,7 @@ int runWindow(const game::GameDef& game, const WindowOptions& opt) {
             case SDL_WINDOWEVENT_RESIZED: refit(); break;
             default: break;
           }
-          rt.dirty = true;
+          force = true;
           break;
         default: break;
       }

@@ -1,7 +1,7 @@
-// What a player reads on the two crowded overviews, bg2 and bg4, without zooming: every hit area
+// What a player reads: on the two crowded overviews, bg2 and bg4, without zooming, every hit area
 // is an outline whose caption is large enough as shown and touches no other caption that can be
-// read there; and the hit areas that the curtain's rule shows over its zoomed picture leave that
-// picture's own line clear.
+// read there; the hit areas that the curtain's rule shows over its zoomed picture leave that
+// picture's own line clear; and the panels show each stage of what they hold.
 #include <string>
 #include <vector>
 
@@ -35,8 +35,7 @@ rt::Rect onStage(const rt::Clip& c, const rt::Rect& r) {
 
 const rt::Rect kStage{0, 0, 1147, 659};
 
-// The captions of every shown clip below `level` that fall on the stage (the closed panels and
-// the objects not held wait off it).
+// The captions of every shown clip below `c`.
 void collect(const rt::Clip& c, const rt::Clip& level, bool inHit, std::vector<Caption>& out) {
   if (!c.visible) return;
   inHit = inHit || (c.parent().get() == &level && c.name().rfind("hit", 0) == 0);
@@ -44,17 +43,19 @@ void collect(const rt::Clip& c, const rt::Clip& level, bool inHit, std::vector<C
     const rt::Shape& sh = sym->shapeAt(c.currentFrame());
     if (!sh.caption.empty() && !sh.box.empty()) {
       rt::Rect box = onStage(c, sh.box);
-      if (box.overlaps(kStage))
-        out.push_back({c.path(), sh.caption, box, sh.captionSize * box.h / sh.box.h, inHit});
+      out.push_back({c.path(), sh.caption, box, sh.captionSize * box.h / sh.box.h, inHit});
     }
   }
   for (const auto& k : c.children()) collect(*k, level, inHit, out);
 }
 
 struct Level2View : Level2Game {
+  // Those that fall on the stage: the closed panels and the objects not held wait off it.
   std::vector<Caption> captions() {
-    std::vector<Caption> out;
-    collect(level(), level(), false, out);
+    std::vector<Caption> all, out;
+    collect(level(), level(), false, all);
+    for (const Caption& c : all)
+      if (c.box.overlaps(kStage)) out.push_back(c);
     return out;
   }
   std::vector<rt::ClipPtr> shownHits() {
@@ -112,6 +113,28 @@ TEST_F(Level2View, TheHitAreasShownOverTheZoomedCurtainLeaveItsLineClear) {
   for (const auto& h : hits)
     for (const Caption& k : curtain)
       EXPECT_FALSE(h->stageBounds().overlaps(k.box)) << h->name() << " covers " << k.text;
+}
+
+// A panel's content keeps its stage for the whole level, so its line must change with it: a line
+// that stayed on its first frame would still call an opened item shut.
+TEST_F(Level2View, EachPanelsLineFollowsItsStage) {
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE("panel " + std::to_string(n));
+    rt::ClipPtr content = level().child("panel" + std::to_string(n) + ".objj");
+    std::vector<std::vector<std::string>> stages;
+    for (int k = 1; k <= content->totalFrames(); ++k) {
+      content->gotoAndStop(k);
+      // The content's own line: its children without an instance name, which no code moves.
+      std::vector<Caption> shown;
+      for (const auto& kid : content->children())
+        if (kid->name().empty()) collect(*kid, level(), false, shown);
+      std::vector<std::string> texts;
+      for (const Caption& c : shown) texts.push_back(c.text);
+      EXPECT_FALSE(texts.empty()) << "stage " << k;
+      for (const auto& earlier : stages) EXPECT_NE(texts, earlier) << "stage " << k;
+      stages.push_back(texts);
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Drawing: scripts and directions of text, the 22 languages in their fonts, offscreen pictures
-// for the console, the redraw digest and the music.
+// for the console, the redraw digest, what out of sight costs nothing, and the music.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_mixer.h>
@@ -68,6 +68,7 @@ console::GameDef fixtureGame() {
     {"name": "D", "class": "Doc", "children": [
       {"name": "panel", "symbol": "P", "x": 100, "y": 100},
       {"name": "hidden", "symbol": "P", "x": 700, "y": 100, "visible": false},
+      {"name": "away", "symbol": "P", "x": 400, "y": 1210},
       {"name": "t", "symbol": "T", "x": 0, "y": 400}]},
     {"name": "P", "shape": {"kind": "round", "box": [0, 0, 300, 200], "fill": "#3366cc", "caption": "door"}},
     {"name": "T", "text": {"text": "", "size": 40, "color": "#ffffff", "box": [0, 0, 1147, 120]}}]})");
@@ -160,18 +161,202 @@ TEST(Renderer, TheDigestFollowsWhatIsDrawn) {
   auto game = fixtureGame();
   rt::Runtime rt(game.library, game.registry, rt::Services{});
   rt.startDocument();
+  Offscreen shot(1147, 659);
+  ASSERT_TRUE(shot.ok()) << SDL_GetError();
+  DrawLog log;
+  auto digest = [&] {
+    shot.renderer().record(rt, 1, 1, nullptr, log);
+    return log.digest();
+  };
   auto d = rt.document();
-  auto base = sceneSignature(*rt.stage());
-  EXPECT_EQ(sceneSignature(*rt.stage()), base);
+  auto base = digest();
+  EXPECT_EQ(digest(), base);
   d->child("t")->text = "x";
-  auto withText = sceneSignature(*rt.stage());
+  auto withText = digest();
   EXPECT_NE(withText, base);
+  d->child("t")->text = "y";  // another text of the same size
+  EXPECT_NE(digest(), withText);
+  d->child("t")->text = "x";
   d->child("panel")->alpha = 0.5;
-  EXPECT_NE(sceneSignature(*rt.stage()), withText);
+  EXPECT_NE(digest(), withText);
   d->child("panel")->alpha = 1;
-  EXPECT_EQ(sceneSignature(*rt.stage()), withText);
+  EXPECT_EQ(digest(), withText);
   d->child("hidden")->x = 5;  // moves under an invisible clip draw nothing
-  EXPECT_EQ(sceneSignature(*rt.stage()), withText);
+  EXPECT_EQ(digest(), withText);
+  d->child("away")->x = 900;  // nor do moves wholly off the picture
+  EXPECT_EQ(digest(), withText);
+  d->child("away")->y = 500;
+  EXPECT_NE(digest(), withText);
+}
+
+// A pulse out of sight keeps running on the clock, but marks nothing dirty, changes no call of
+// the frame and wakes no window for its frames or its steps.
+TEST(Renderer, APulseOutOfSightCostsNoFrame) {
+  struct Case {
+    const char* clip;
+    bool inSight;
+  } const cases[] = {{"panel", true}, {"hidden", false}, {"away", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    auto game = fixtureGame();
+    rt::Runtime rt(game.library, game.registry, rt::Services{});
+    rt.startDocument();
+    Offscreen shot(1147, 659);
+    DrawLog log;
+    shot.renderer().record(rt, 1, 1, nullptr, log);
+    const auto still = log.digest();
+    auto clip = rt.document()->child(c.clip);
+    rt.dirty = false;
+    rt.pulse(clip, 0.5, 0.2, {{rt::Prop::ScaleX, 1.2}, {rt::Prop::ScaleY, 1.2}});
+    bool dirty = rt.dirty, woken = false, digestMoved = false, pulsed = false;
+    for (int step = 0; step < 90; ++step) {  // three seconds of frames
+      rt.dirty = false;
+      woken = woken || rt.nextShownDue() < rt.now() + 1000000;
+      rt.advance(33334);
+      dirty = dirty || rt.dirty;
+      pulsed = pulsed || clip->scaleX > 1.05;
+      shot.renderer().record(rt, 1, 1, nullptr, log);
+      digestMoved = digestMoved || log.digest() != still;
+    }
+    EXPECT_TRUE(pulsed) << "the pulse runs on the clock";
+    EXPECT_EQ(dirty, c.inSight);
+    EXPECT_EQ(woken, c.inSight);
+    EXPECT_EQ(digestMoved, c.inSight);
+  }
+}
+
+// What moves into sight is in sight from its first frame, and game code on a timer marks the
+// frame dirty whatever it changes.
+TEST(Renderer, WorkThatCanShowWakesTheWindow) {
+  auto game = fixtureGame();
+  rt::Runtime rt(game.library, game.registry, rt::Services{});
+  rt.startDocument();
+  auto away = rt.document()->child("away");
+  rt.advance(100000);
+  const rt::Micros tick = rt.nextTickDue();
+  EXPECT_GT(rt.nextShownDue(), rt.now() + 1000000) << "nothing plays, moves or waits";
+  rt.tween(away, 1, {{rt::Prop::Y, 300}});
+  EXPECT_EQ(rt.nextShownDue(), tick);
+  rt.dirty = false;
+  rt.advance(33334);
+  EXPECT_TRUE(rt.dirty);
+  rt.advance(2000000);
+  EXPECT_DOUBLE_EQ(away->y, 300);
+  rt.setTimeout(rt.shellOwner(), 500, [] {});
+  EXPECT_EQ(rt.nextShownDue(), rt.now() + 500000);
+  rt.dirty = false;
+  rt.advance(500000);
+  EXPECT_TRUE(rt.dirty);
+}
+
+// The renderer skips what is wholly off the picture and draws opaque fills and outlines without
+// blending; every pixel stays as blended triangles and plain fills drew it.
+TEST(Renderer, FillsAndOutlinesDrawThePixelsOfBlendedTriangles) {
+  struct Case {
+    const char* kind;
+    double x, y, w, h, line, alpha, scale;  // the clip's alpha and scale
+  } const cases[] = {
+      {"rect", 10.3, 20.7, 100.4, 50.2, 2, 1, 1},     // an opaque fill and outline between pixels
+      {"rect", 40, 30, 200, 120, 3, 1, 1.37},         // scaled
+      {"rect", -0.6, 5, 0.5, 30, 0, 1, 1},            // a sliver left of the picture still fills a column
+      {"rect", -50.5, 5, 49.8, 30, 3, 1, 1},          // wholly left of it
+      {"rect", 1140.5, 600.2, 30, 80, 2, 1, 1},       // half off at the corner
+      {"rect", 1147.2, 10, 30, 80, 2, 1, 1},          // wholly right of it
+      {"rect", 300.5, 200.5, 120.3, 60.6, 2, 0.5, 1}, // translucent
+      {"rect", 300.2, 200.9, 40.5, 20.2, 30, 1, 1},   // a line wider than half the box
+      {"round", 500.4, 300.6, 140, 90, 2, 1, 1},
+      {"round", 500.4, 300.6, 140, 90, 2, 0.6, 1},
+      {"ellipse", -60, 300, 100, 90, 4, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+    char shape[400];
+    std::snprintf(shape, sizeof shape,
+                  R"({"kind": "%s", "box": [0, 0, %g, %g], "fill": "#c86432", "line": "#f0e040", "lineWidth": %g})", c.kind,
+                  c.w, c.h, c.line);
+    auto lib = std::make_shared<rt::Library>();
+    lib->load("r.json", std::string(R"({"document": "D", "symbols": [{"name": "D", "children": [)") +
+                            R"({"name": "s", "symbol": "S", "x": )" + std::to_string(c.x) + R"(, "y": )" +
+                            std::to_string(c.y) + R"(, "scale": )" + std::to_string(c.scale) + R"(, "alpha": )" +
+                            std::to_string(c.alpha) + R"(}]},)" +
+                            R"({"name": "S", "shape": )" + shape + "}]}");
+    auto reg = std::make_shared<rt::Registry>();
+    lib->link(reg->names());
+    rt::Runtime rt(lib, reg, rt::Services{});
+    rt.startDocument();
+    Offscreen shot(1147, 659);
+    ASSERT_TRUE(shot.ok()) << SDL_GetError();
+    shot.draw(rt);
+
+    // The same shape as blended triangles (a fan for the fill, a ring for the line).
+    SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 1147, 659, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(want);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const float k = static_cast<float>(c.scale);
+    const SDL_FRect box{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w) * k,
+                        static_cast<float>(c.h) * k};
+    const bool square = std::string(c.kind) == "rect";
+    const float radius = std::string(c.kind) == "ellipse" ? 0 : static_cast<float>(std::min(16.0, std::min(c.w, c.h) * 0.18)) * k;
+    auto corners = [&](SDL_FRect b, float rx, float ry) {
+      if (std::string(c.kind) == "ellipse") rx = b.w / 2, ry = b.h / 2;
+      if (square) rx = ry = 0;
+      rx = std::clamp(rx, 0.0f, b.w / 2);
+      ry = std::clamp(ry, 0.0f, b.h / 2);
+      const float cx[4] = {b.x + b.w - rx, b.x + b.w - rx, b.x + rx, b.x + rx};
+      const float cy[4] = {b.y + ry, b.y + b.h - ry, b.y + b.h - ry, b.y + ry};
+      std::vector<SDL_FPoint> pts;
+      for (int q = 0; q < 4; ++q)
+        for (int i = 0; i < 10; ++i) {
+          double a = (q - 1) * 3.14159265358979323846 / 2 + (3.14159265358979323846 / 2) * i / 9;
+          pts.push_back({cx[q] + rx * static_cast<float>(std::cos(a)), cy[q] + ry * static_cast<float>(std::sin(a))});
+        }
+      return pts;
+    };
+    const Uint8 a = static_cast<Uint8>(std::lround(c.alpha * 255));
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    if (square) {
+      SDL_SetRenderDrawColor(r, 0xc8, 0x64, 0x32, a);
+      SDL_RenderFillRectF(r, &box);
+    } else {
+      auto pts = corners(box, radius, radius);
+      SDL_FPoint mid{0, 0};
+      for (const auto& p : pts) mid.x += p.x / 40, mid.y += p.y / 40;
+      v.push_back({mid, {0xc8, 0x64, 0x32, a}, {0, 0}});
+      for (int i = 0; i < 40; ++i) {
+        v.push_back({pts[static_cast<std::size_t>(i)], {0xc8, 0x64, 0x32, a}, {0, 0}});
+        idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % 40});
+      }
+      SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    }
+    if (c.line > 0) {
+      const float lx = std::max(1.0f, static_cast<float>(c.line) * k);
+      const SDL_FRect in{box.x + lx, box.y + lx, std::max(0.0f, box.w - 2 * lx), std::max(0.0f, box.h - 2 * lx)};
+      auto outer = corners(box, radius, radius), inner = corners(in, std::max(0.0f, radius - lx), std::max(0.0f, radius - lx));
+      v.clear();
+      idx.clear();
+      for (int i = 0; i < 40; ++i) {
+        v.push_back({outer[static_cast<std::size_t>(i)], {0xf0, 0xe0, 0x40, a}, {0, 0}});
+        v.push_back({inner[static_cast<std::size_t>(i)], {0xf0, 0xe0, 0x40, a}, {0, 0}});
+        int j = (i + 1) % 40;
+        idx.insert(idx.end(), {2 * i, 2 * i + 1, 2 * j, 2 * i + 1, 2 * j + 1, 2 * j});
+      }
+      SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    }
+    SDL_RenderPresent(r);
+    int differ = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < 659; ++y) {
+      const auto* got = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot.surface()->pixels) + y * shot.surface()->pitch);
+      const auto* ref = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(want->pixels) + y * want->pitch);
+      for (int x = 0; x < 1147; ++x)
+        if (got[x] != ref[x] && differ++ == 0) firstX = x, firstY = y;
+    }
+    EXPECT_EQ(differ, 0) << "first at " << firstX << ", " << firstY;
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(want);
+  }
 }
 
 TEST(Sound, TheTrackPlaysLoopsAndStopsAndNoDeviceIsSilence) {

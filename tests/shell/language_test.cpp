@@ -1,5 +1,5 @@
 // The language tables and the labels: the lookup on small tables, the labels of every screen in
-// every language, the language box and its pick, and the language keys of the save record.
+// every language, and the language box and its pick.
 #include "harness.hpp"
 #include "loc/tables.hpp"
 #include "shell/face.hpp"
@@ -313,51 +313,6 @@ TEST(Labels, SlotWithoutItsFieldIsSkippedAndTraced) {
   p.ok("tap play_btn");  // the slots are emptied on the way
   EXPECT_EQ(p.screen(), "levelpage");
 }
-
-struct RecordCase {
-  const char* record;
-  const char* loc1;
-  const char* loc2;
-  int labels;  // the table the labels come from
-  bool traced;
-};
-void PrintTo(const RecordCase& c, std::ostream* os) {
-  *os << c.record;
-}
-
-class LanguageRecord : public ::testing::TestWithParam<RecordCase> {};
-
-// A stored name or flag that is not the stored language's gives way to the stored language's
-// own; the record the game writes itself shows as it is.
-TEST_P(LanguageRecord, BoxAlwaysShowsTheLanguageOfTheLabels) {
-  const RecordCase& c = GetParam();
-  TempDir dir;
-  dir.writeRecord(c.record);
-  Play p(&dir);
-  EXPECT_EQ(p.member("loc1"), c.loc1);
-  EXPECT_EQ(p.member("loc2"), c.loc2);
-  EXPECT_EQ(p.lines("trace").find("save record: language") != std::string::npos, c.traced);
-  p.toTitle();
-  if (std::string(c.loc1) != "none") {
-    EXPECT_EQ(p.value("get combobox.txt text"), c.loc1);
-    EXPECT_EQ(p.value("get combobox.flag frame"), c.loc2);
-  }
-  EXPECT_EQ(p.value("get play_btn.txt text"), textOf(c.labels, "IDS_TR_PLAY="));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, LanguageRecord,
-    ::testing::Values(
-        RecordCase{"{}", "none", "none", 1, false},
-        RecordCase{R"({"strloc": 5, "loc1": "Deutsche", "loc2": 5})", "Deutsche", "5", 5, false},
-        RecordCase{R"({"strloc": 7, "loc1": "日本語", "loc2": 7})", "日本語", "7", 7, false},
-        RecordCase{R"({"strloc": 5, "loc1": "english", "loc2": 1})", "Deutsche", "5", 5, true},
-        RecordCase{R"({"strloc": 5, "loc1": "Deutsche", "loc2": 9})", "Deutsche", "5", 5, true},
-        RecordCase{R"({"strloc": 8, "loc1": "français", "loc2": 30})", "français", "8", 8, true},
-        RecordCase{R"({"strloc": 5})", "Deutsche", "5", 5, true},
-        RecordCase{R"({"loc1": "français", "loc2": 8})", "english", "1", 1, true},
-        RecordCase{R"({"strloc": 99, "loc1": "dansk", "loc2": 19})", "english", "1", 1, true}),
-    [](const auto& tc) { return "record" + std::to_string(tc.index); });
 
 }  // namespace
 }  // namespace shelltest

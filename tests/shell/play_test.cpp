@@ -122,6 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
                       AbandonCase{"duringTheBanner", 1500, "menuBtn", "playPage"}),
     [](const auto& tc) { return std::string(tc.param.what); });
 
+// Each tick keeps the count as minutes and seconds texts of two digits at least.
+TEST(PlayTimer, TickKeepsMinutesAndSecondsTexts) {
+  Play p;
+  p.startLevel(3);
+  EXPECT_EQ(p.member("min3") + " " + p.member("sec3"), "none none");
+  for (auto [ms, min, sec] : std::vector<std::tuple<int, const char*, const char*>>{
+           {1000, "00", "01"}, {64000, "01", "05"}, {5935000, "100", "00"}}) {
+    p.ok("wait " + std::to_string(ms));
+    EXPECT_EQ(p.member("min3") + ":" + p.member("sec3"), std::string(min) + ":" + sec);
+  }
+  EXPECT_EQ(p.member("timeCount3"), "6000");
+  EXPECT_EQ(p.member("min1") + " " + p.member("sec4"), "none none") << "only the running slot";
+}
+
 // A new level replaces the old: the old one's pending work is void, the container holds the new.
 TEST(GameScreen, NewLevelReplacesTheOld) {
   Play p;

@@ -96,7 +96,7 @@ TEST(Strip, LevelWithoutAClassReturnsToTheStrip) {
   EXPECT_EQ(p.screen(), "addlevel");
   p.ok("wait 10");
   EXPECT_EQ(p.screen(), "levelpage");
-  EXPECT_EQ(p.member("bgClip"), "none");
+  EXPECT_EQ(p.member("bgClip"), "(removed) ()") << "still the empty clip of the start";
   EXPECT_NE(p.lines("trace").find("no level class 'level6'"), std::string::npos);
   p.ok("until screen levelpage 0");
 }

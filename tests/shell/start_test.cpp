@@ -96,7 +96,7 @@ TEST(StartUp, FreshInstallFieldsAtTheirValuesAtCreation) {
                                                                       {"strloc", "1"},
                                                                       {"loc1", "none"},
                                                                       {"loc2", "none"},
-                                                                      {"bgClip", "none"},
+                                                                      {"bgClip", "(removed) ()"},
                                                                       {"tId1", "0"},
                                                                       {"timeCount1", "0"},
                                                                       {"timeCount7", "0"},
@@ -108,8 +108,58 @@ TEST(StartUp, FreshInstallFieldsAtTheirValuesAtCreation) {
                                                                       {"getstring", "none"},
                                                                       {"getstring18", "none"}})
     EXPECT_EQ(p.member(m), v) << m;
+  // bgClip holds an empty clip, in no tree, until the first level replaces it.
+  EXPECT_EQ(p.lines("tree bgClip"), "- - 1 true\nok\n");
+  EXPECT_EQ(p.run("scene"), "ok #1");
   EXPECT_EQ(p.value("get stopPanel visible"), "false");
   EXPECT_EQ(p.value("get gamesClose_mc visible"), "false");
+}
+
+// The back-key handler of the start-up takes the key on every screen: the exit confirmation
+// shows, and the key never goes on to the application's exit, neither while the confirmation
+// already shows nor while it fades. Only its "yes" ends the game.
+TEST(BackKey, TakenOnEveryScreenItNeverExits) {
+  Play p;
+  auto back = [&p](const std::string& where) {
+    p.calls();
+    p.ok("key back");
+    EXPECT_EQ(p.value("get gamesClose_mc visible"), "true") << where;
+    EXPECT_EQ(p.calls().find("app.exit()"), std::string::npos) << where;
+  };
+  auto dismiss = [&p] {
+    p.ok("tap gamesClose_mc.no_btn");
+    p.ok("wait 700");
+  };
+  back("the loading screen");
+  p.toTitle();
+  back("the title");
+  back("the title, the confirmation showing");
+  p.ok("tap gamesClose_mc.no_btn");
+  p.ok("wait 300");
+  back("the title, the confirmation fading");
+  dismiss();
+  p.ok("set @selectCnt 5");
+  p.toStrip();
+  back("the level strip");
+  dismiss();
+  p.startLevel(5);
+  back("the game screen");
+  dismiss();
+  p.ok("tap options");
+  p.ok("wait 500");
+  back("the options panel");
+  dismiss();
+  p.ok("tap optionsPanel.closeOp");
+  p.ok("wait 500");
+  p.ok("tap bgClip.exit_mc");
+  p.ok("until screen escapepage 5000");
+  back("the congratulation page");
+  dismiss();
+  p.ok("tap nextbtnn");
+  back("the score page");
+  p.calls();
+  p.ok("tap gamesClose_mc.yes_btn");
+  EXPECT_EQ(p.calls(), "sound.stopall()|app.exit()");
 }
 
 }  // namespace
