@@ -1,8 +1,11 @@
 // From exec to the first picture in the window: starts the game again and again with
 // ESCAPE_EXIT_AFTER_FIRST_FRAME, which makes it print when each step of its start was done and
-// leave after its first present, and prints the median and the best time of each step.
+// leave after its first present, and prints the median and the best time of each step. Next to
+// it, the floor: this program run bare, making only a window and its renderer as the game does
+// and presenting a cleared picture.
 //
 //   bench_startup [RUNS] [ESCAPE]     needs a display (DISPLAY or WAYLAND_DISPLAY)
+#include <SDL2/SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +23,31 @@ namespace {
 
 long long nowUs() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void step(const char* what) { std::printf("start %s %lld\n", what, nowUs()); }
+
+// The platform alone: SDL, a window and a renderer made as the game makes them, one present.
+int bare() {
+  step("main");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+  SDL_Window* win = SDL_CreateWindow("bench_startup", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1147, 659,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!win) return 1;
+  step("window");
+  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  if (!ren) return 1;
+  step("renderer");
+  SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+  SDL_RenderClear(ren);
+  SDL_RenderPresent(ren);
+  step("first-frame");
+  std::fflush(stdout);
+  SDL_DestroyRenderer(ren);
+  SDL_DestroyWindow(win);
+  SDL_Quit();
+  return 0;
 }
 
 // One start: the steps in the order printed, each with its time after the exec in microseconds.
@@ -57,30 +85,38 @@ bool runOnce(const std::string& escape, std::vector<std::pair<std::string, long 
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 && !steps.empty() && steps.back().first == "first-frame";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-  std::string escape = argc > 2 ? argv[2] : ESCAPE_BINARY;
+// Runs `program` `runs` times and prints the median and best time of each step.
+bool report(const char* title, const std::string& program, int runs) {
   std::vector<std::string> order;
   std::map<std::string, std::vector<long long>> times;
   for (int i = 0; i < runs; ++i) {
     std::vector<std::pair<std::string, long long>> steps;
-    if (!runOnce(escape, steps)) {
-      std::fprintf(stderr, "bench_startup: %s showed no first picture (is there a display?)\n", escape.c_str());
-      return 1;
+    if (!runOnce(program, steps)) {
+      std::fprintf(stderr, "bench_startup: %s showed no first picture (is there a display?)\n", program.c_str());
+      return false;
     }
-    for (const auto& [step, t] : steps) {
-      if (!times.count(step)) order.push_back(step);
-      times[step].push_back(t);
+    for (const auto& [name, t] : steps) {
+      if (!times.count(name)) order.push_back(name);
+      times[name].push_back(t);
     }
   }
-  std::printf("exec to each step of the start, %d runs (ms): median, best\n", runs);
-  for (const auto& step : order) {
-    auto& v = times[step];
+  std::printf("%s: exec to each step, %d runs (ms): median, best\n", title, runs);
+  for (const auto& name : order) {
+    auto& v = times[name];
     std::sort(v.begin(), v.end());
-    std::printf("  %-12s %7.1f %7.1f\n", step.c_str(), static_cast<double>(v[v.size() / 2]) / 1000,
+    std::printf("  %-12s %7.1f %7.1f\n", name.c_str(), static_cast<double>(v[v.size() / 2]) / 1000,
                 static_cast<double>(v.front()) / 1000);
   }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("ESCAPE_EXIT_AFTER_FIRST_FRAME")) return bare();
+  int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+  std::string escape = argc > 2 ? argv[2] : ESCAPE_BINARY;
+  if (!report("the game", escape, runs)) return 1;
+  if (!report("the platform alone (a window, its renderer, one present)", "/proc/self/exe", runs)) return 1;
   return 0;
 }

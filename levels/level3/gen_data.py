@@ -226,6 +226,11 @@ HITS = {
             (870, 210, 4, "the lock stand"), (180, 430, 10, "a scratch"),
             (470, 430, 5, "the pit"), (880, 430, 4, "the exit")],
 }
+STRIP_FILL = "#141414"
+# The shell's signs, placed in a 150 x 50 button: a zoom out, a way back, and both together.
+OUT = ch("out", "GlyphArrowDown", 57, 14, scale=0.9)
+BACK_AND_OUT = [ch("back", "GlyphArrowLeft", 39, 7, scale=0.9),
+                ch("out", "GlyphArrowDown", 77, 14, scale=0.9)]
 BACK = {"bg1": "sback_btn", "bg2": "pback_btn", "bg3": "vback_btn", "bg4": "back_btn",
         "bg5": "vback_btns", "bg7": "back_btnm", "bg8": "back_btnj"}
 
@@ -242,11 +247,11 @@ def level_object():
     for s, hits in HITS.items():
         for n, (x, y, f, what) in enumerate(hits, 1):
             kids.append(ch(f"hit{n}", hit_area(f"l3Hit_{s}_{n}", what, f), x, y, frames=FRAME[s]))
-    zoom_out = sym("l3ZoomOut", shape=shape([0, 0, 150, 50], "#5a2a2a", "zoom out", 18,
-                                             line="#ffffff"), hand=True)
-    back_or = sym("l3BackOrZoomOut", shape=shape([0, 0, 230, 50], "#5a2a2a",
-                                                  "back to the gate / zoom out", 15,
-                                                  line="#ffffff"), hand=True)
+    # Drawn signs, not words, so that they read the same in every language: the down arrow
+    # zooms out, the left arrow goes back to the scene before; a button that does both shows both.
+    button = shape([0, 0, 150, 50], "#5a2a2a", line="#ffffff")
+    zoom_out = sym("l3ZoomOut", shape=button, hand=True, children=[OUT])
+    back_or = sym("l3BackOrZoomOut", shape=button, hand=True, children=BACK_AND_OUT)
     for s, b in BACK.items():
         kids.append(ch(b, back_or if s in ("bg2", "bg3") else zoom_out, 15, 15, frames=FRAME[s]))
     every = [1, 9]
@@ -254,14 +259,20 @@ def level_object():
         ch("panel_stop_mc", sym("l3PanelStop", shape=shape([0, 0, 1147, 545], "#000000",
                                                             kind="rect", alpha=0.55)),
            0, 0, frames=every, visible=False),
+        # An opaque ground under the whole strip: the strip's window and the half-transparent
+        # page buttons would let a zoomed picture show through at the sides.
+        ch("stripGround", sym("l3StripGround", shape=shape([0, 0, 1147, 114], STRIP_FILL,
+                                                            kind="rect")), 0, 545, frames=every),
         ch("storagedevice", strip(), 0, 545, frames=every),
-        ch("prev_inv", sym("l3PrevPage", shape=shape([0, 0, 140, 84], "#2a4a6a", "◀ page", 20,
-                                                     line="#ffffff"), hand=True),
+        ch("prev_inv", sym("l3PrevPage", shape=shape([0, 0, 140, 84], "#2a4a6a", line="#ffffff"),
+                           hand=True,
+                           children=[ch("arrow", "GlyphArrowLeft", 55, 18, scale=1.25)]),
            20, 560, frames=every),
         ch("phit", sym("l3PageCover", shape=shape([0, 0, 140, 84], "#000000", kind="rect",
                                                   alpha=0.45)), 20, 560, frames=every),
-        ch("next_inv", sym("l3NextPage", shape=shape([0, 0, 140, 84], "#2a4a6a", "page ▶", 20,
-                                                     line="#ffffff"), hand=True),
+        ch("next_inv", sym("l3NextPage", shape=shape([0, 0, 140, 84], "#2a4a6a", line="#ffffff"),
+                           hand=True,
+                           children=[ch("arrow", "GlyphArrowRight", 55, 18, scale=1.25)]),
            987, 560, frames=every),
         ch("nhit", "l3PageCover", 987, 560, frames=every),
     ]
@@ -296,7 +307,7 @@ def strip():
         obj = sym(f"l3Stobj{n}", hand=True, children=ok)
         kids.append(ch(f"stobj{n}", obj, -400, 7))
     # The strip shows one page through a window over slots 1 to 5.
-    s = {"name": "l3Strip", "shape": shape([0, 0, 1147, 114], "#141414", kind="rect"),
+    s = {"name": "l3Strip", "shape": shape([0, 0, 1147, 114], STRIP_FILL, kind="rect"),
          "clip": [175, 0, 800, 114], "children": kids}
     symbols.append(s)
     return "l3Strip"
@@ -311,8 +322,8 @@ def panel(n):
     title = label(f"l3PanelTitle{n}", [-280, -240, 560, 40], PANEL_TITLES[n], 20)
     close = "l3Close"
     if n == 1:
-        sym("l3Close", shape=shape([0, 0, 110, 44], "#7a2a2a", "close", 18, line="#ffffff"),
-            hand=True)
+        sym("l3Close", shape=shape([0, 0, 110, 44], "#7a2a2a", line="#ffffff"), hand=True,
+            children=[ch("cross", "GlyphCross", 41, 8)])
     kids = [ch(None, title), ch("objj", panel_content(n), 0, 0)]
     if n == 4:
         kids.append(ch("hitstobj7", target("l3Target7", 38, "slit it open"), -120, 120))
@@ -878,8 +889,10 @@ levels/level3/scenes.json. Written by levels/level3/gen_data.py; format: assets/
 Hit areas stand over the scene picture with their point on what they look at; what a hit area
 looks at is drawn in view units at 1/factor of its size, so that zoomed in it fills the view.
 Everything a player taps is captioned: "look:" hit areas, "take:" pickups, "use N:" drop
-targets (N the item it takes) and "tap:" step spots. Objects not held wait left of the strip's
-window; the panels are drawn above the strip and below stop_mc.
+targets (N the item it takes) and "tap:" step spots. The buttons of the level itself (back, zoom
+out, the strip's pages, a panel's close) show the shell's signs instead. Objects not held wait
+left of the strip's window, which an opaque ground underlies; the panels are drawn above the
+strip and below stop_mc.
 """, level_syms)
     write("scenes.json", """
 Level 3's scene pictures bg1 to bg8 and their clips. Written by levels/level3/gen_data.py;

@@ -219,6 +219,9 @@ STATE_CAPTIONS = {
 }
 
 
+STRIP_FILL = "#141414"
+
+
 def strip():
     slot = sym("l4Slot", shape={"kind": "rect", "box": [0, 0, 140, 100], "fill": "#2a2a2a", "line": "#777777",
                                 "lineWidth": 2})
@@ -254,7 +257,7 @@ def strip():
         st = sym("l4State%d" % n, **state)
         obj = sym("l4Stobj%d" % n, hand=True, children=[child("obj%d" % n, st)])
         kids.append(child("stobj%d" % n, obj, -400, 7))
-    return sym("l4Strip", shape={"kind": "rect", "box": [0, 0, 1147, 114], "fill": "#141414"},
+    return sym("l4Strip", shape={"kind": "rect", "box": [0, 0, 1147, 114], "fill": STRIP_FILL},
                clip=[175, 0, 800, 114], children=kids)
 
 
@@ -264,7 +267,8 @@ PANEL_CELL = Cell(-380, -190, 760, 380, 22)
 
 
 def panel(n, title, content, panel_class=None, panel_kids=()):
-    t = sym("l4PanelTitle%d" % n, shape={"kind": "none", "box": [-400, -240, 600, 40], "fill": "#30304a",
+    # Centred on the panel, as the close button leaves room for at either side.
+    t = sym("l4PanelTitle%d" % n, shape={"kind": "none", "box": [-280, -240, 560, 40], "fill": "#30304a",
                                           "caption": title, "captionSize": 20})
     close = "l4Close"
     kids = [child(None, t), child("objj", content)] + list(panel_kids) + [child("close%d" % n, close, 300, -240)]
@@ -277,7 +281,7 @@ def panel(n, title, content, panel_class=None, panel_kids=()):
 
 def panels():
     sym("l4Close", shape={"kind": "round", "box": [0, 0, 110, 44], "fill": "#7a2a2a", "line": "#ffffff",
-                          "lineWidth": 2, "caption": "close", "captionSize": 18}, hand=True)
+                          "lineWidth": 2}, hand=True, children=[child("cross", "GlyphCross", 41, 8)])
     out = []
     # Panel 1: the jewel box. Its dial sockets mirror those of item 1's icon.
     dials = []
@@ -706,37 +710,50 @@ def drag_board():
 # ---------------------------------------------------------------- the level
 
 
-def button(name, text, w=150):
-    return sym(name, shape={"kind": "round", "box": [0, 0, w, 42], "fill": "#5a2a2a", "line": "#ffffff",
-                            "lineWidth": 2, "caption": text, "captionSize": 15}, hand=True)
+# Drawn signs, not words, so that they read the same in every language: the down arrow zooms out,
+# the left arrow goes back to the scene before; a button that does both shows both.
+OUT = child("out", "GlyphArrowDown", 59, 11, scale=0.8)
+BACK = child("back", "GlyphArrowLeft", 65, 5, scale=0.8)
+BACK_AND_OUT = [child("back", "GlyphArrowLeft", 42, 5, scale=0.8), child("out", "GlyphArrowDown", 77, 11, scale=0.8)]
+
+
+def button(name, signs):
+    return sym(name, shape={"kind": "round", "box": [0, 0, 150, 42], "fill": "#5a2a2a", "line": "#ffffff",
+                            "lineWidth": 2}, hand=True, children=signs)
 
 
 def level():
     pics = [bg1(), bg2(), bg3(), bg4(), bg5(), bg6()]
     kids = [child("baseImage", p, 0, 0, frames=f) for f, p in zip(range(2, 8), pics)]
     kids += level_children
-    zoom_out = button("l4ZoomOut", "zoom out")
+    zoom_out = button("l4ZoomOut", [OUT])
     kids += [child("sback_btn", zoom_out, 10, 2, frames=2),
-             child("pback_btn", button("l4BackBg2", "◀ bg1 / zoom out"), 10, 2, frames=3),
-             child("vback_btn", button("l4BackBg3", "◀ back to bg2"), 10, 2, frames=4),
-             child("back_btn", button("l4BackBg4", "◀ bg3 / zoom out"), 10, 2, frames=5),
-             child("vback_btns", button("l4BackBg5", "◀ back to bg4"), 10, 2, frames=6),
-             child("back_btnj", button("l4BackBg6", "◀ bg5 / zoom out"), 10, 2, frames=7),
+             child("pback_btn", button("l4BackBg2", BACK_AND_OUT), 10, 2, frames=3),
+             child("vback_btn", button("l4BackBg3", [BACK]), 10, 2, frames=4),
+             child("back_btn", button("l4BackBg4", BACK_AND_OUT), 10, 2, frames=5),
+             child("vback_btns", button("l4BackBg5", [BACK]), 10, 2, frames=6),
+             child("back_btnj", button("l4BackBg6", BACK_AND_OUT), 10, 2, frames=7),
              child("hhk", sym("l4Hhk", shape={"kind": "round", "box": [0, 0, 80, 465], "fill": "#8a6a1a",
                                               "line": "#ffe0a0", "lineWidth": 2, "caption": "bat tent ▶",
                                               "captionSize": 14}, hand=True), 1060, 65, frames=6)]
     kids += [child("panel_stop_mc", sym("l4PanelStop", shape={"kind": "rect", "box": [0, 0, 1147, PIC_H],
                                                               "fill": "#000000", "alpha": 0.55}),
                    0, 0, frames=[1, 7], visible=False),
+             # An opaque ground under the whole strip: the strip's window and the half-transparent
+             # page buttons would let a zoomed picture show through at the sides.
+             child("stripGround", sym("l4StripGround", shape={"kind": "rect", "box": [0, 0, 1147, 114],
+                                                              "fill": STRIP_FILL}), 0, 545, frames=[1, 7]),
              child("storagedevice", strip(), 0, 545, frames=[1, 7]),
              child("prev_inv", sym("l4PrevPage", shape={"kind": "round", "box": [0, 0, 140, 84], "fill": "#2a4a6a",
-                                                        "line": "#ffffff", "lineWidth": 2, "caption": "◀ page",
-                                                        "captionSize": 20}, hand=True), 20, 560, frames=[1, 7]),
+                                                        "line": "#ffffff", "lineWidth": 2}, hand=True,
+                                   children=[child("arrow", "GlyphArrowLeft", 55, 18, scale=1.25)]),
+                   20, 560, frames=[1, 7]),
              child("phit", sym("l4PageCover", shape={"kind": "rect", "box": [0, 0, 140, 84], "fill": "#000000",
                                                      "alpha": 0.45}), 20, 560, frames=[1, 7]),
              child("next_inv", sym("l4NextPage", shape={"kind": "round", "box": [0, 0, 140, 84], "fill": "#2a4a6a",
-                                                        "line": "#ffffff", "lineWidth": 2, "caption": "page ▶",
-                                                        "captionSize": 20}, hand=True), 987, 560, frames=[1, 7]),
+                                                        "line": "#ffffff", "lineWidth": 2}, hand=True,
+                                   children=[child("arrow", "GlyphArrowRight", 55, 18, scale=1.25)]),
+                   987, 560, frames=[1, 7]),
              child("nhit", "l4PageCover", 987, 560, frames=[1, 7])]
     for p in panels():
         p["frames"] = [1, 7]
@@ -759,7 +776,9 @@ HEADER_LEVEL = """\
 // area looks at is drawn in view units at 1/factor of its size around that point, so that zoomed
 // in it fills the 1147 x 659 view. Everything a player taps is captioned: "look:" hit areas,
 // "take:" pickups, "use N:" drop targets (N the item it takes) and "tap:" step spots; a band on
-// each clip says its stage, with the item it waits for in brackets.
+// each clip says its stage, with the item it waits for in brackets. The buttons of the level itself
+// (back, zoom out, the strip's pages, a panel's close) show the shell's signs instead, and an opaque
+// ground lies under the whole strip.
 //
 // Choices where the level leaves a place open:
 // - bg3 holds `place41`, the stamp station `place21` and the tunnel `passage`; bg5 holds the two

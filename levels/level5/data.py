@@ -147,12 +147,13 @@ Hit areas stand over the scene picture with their point (x, y) on what they look
 hit area looks at is drawn in view units at 1/factor of its size, so that zoomed in it fills the
 view above the strip. A hit area is a thin outline with its caption above its top edge. Everything a
 player taps is captioned: "take:" pickups, "use N:" drop targets (N the item it takes) and "tap:"
-step spots; doors and passages are tapped without zooming.
+step spots; doors and passages are tapped without zooming. The buttons of the level itself (back,
+zoom out, the strip's pages, a panel's close) show the shell's signs instead.
 
-Drawing order: scene picture, hit areas, back buttons, `panel_stop_mc`, strip and page buttons,
-panels, `stop_mc`, banner. Both blockers stand above every back button, so no run or zoom can be
-cut short by leaving the scene; `panel_stop_mc` covers the scene only, so the strip and an open
-panel stay usable.
+Drawing order: scene picture, hit areas, back buttons, `panel_stop_mc`, the strip's opaque ground,
+strip and page buttons, panels, `stop_mc`, banner. Both blockers stand above every back button,
+so no run or zoom can be cut short by leaving the scene; `panel_stop_mc` covers the scene only,
+so the strip and an open panel stay usable.
 
 Which hit area looks at which spot:
 - bg1: hit1 the well (place4), hit2 the bait stall (item 11), hit3 the broom shed (item 12)
@@ -492,6 +493,8 @@ def bg6():
     return sym(f, "l5Bg6Picture", "cdfvd_2093", 1, shape("rect", [0, 0, 1147, 545], "#1a2a30"), None, kids)
 
 ########################################################################## the level object
+STRIP_FILL = "#141414"
+
 def strip(f):
     slot = sym(f, "l5Slot", shp=shape("rect", [0, 0, 140, 100], "#2a2a2a", line="#777777", lw=2))
     kids = [ch(f"pos{k}", slot, 185 + 160 * (k - 1), 7) for k in range(1, 31)]
@@ -512,10 +515,10 @@ def strip(f):
         else:
             ob = sym(f, f"l5Stobj{i}", None, 1, None, None, [ch(f"obj{i}", st)], hand=True)
         kids.append(ch(f"stobj{i}", ob, -400, 7))
-    return sym(f, "l5Strip", None, 1, shape("rect", [0, 0, 1147, 114], "#141414"), None, kids, clip=[175, 0, 800, 114])
+    return sym(f, "l5Strip", None, 1, shape("rect", [0, 0, 1147, 114], STRIP_FILL), None, kids, clip=[175, 0, 800, 114])
 
 def panels(f):
-    close = sym(f, "l5Close", shp=shape("round", [0, 0, 110, 44], "#7a2a2a", "close", 18, "#ffffff"), hand=True)
+    close = sym(f, "l5Close", shp=shape("round", [0, 0, 110, 44], "#7a2a2a", line="#ffffff"), kids=[ch("cross", "GlyphCross", 41, 8)], hand=True)
     content_box = shape("round", [-380, -190, 760, 380], "#3a3a3a")
     def content(n, cls, frames, stages, kids):
         # One caption a stage, each on the frames of its stage, so that it follows the content.
@@ -583,17 +586,26 @@ def level():
     kids.append(ch("scsol5", s5, 0, 0, frames=8))
     for (frame, n, v, name) in HITS:
         kids.append(ch(f"hit{n}", name, v.hx, v.hy, frames=frame))
-    zo = sym(f, "l5ZoomOut", shp=shape("round", [0, 0, 150, 50], "#5a2a2a", "zoom out", 18, "#ffffff"), hand=True)
-    def back(to): return sym(f, f"l5Back_{to}", shp=shape("round", [0, 0, 220, 50], "#5a2a2a", f"◀ {to} / zoom out", 16, "#ffffff"), hand=True)
+    # Drawn signs, not words, so that they read the same in every language: the down arrow zooms
+    # out, the left arrow goes back to the scene before; a button that does both shows both.
+    button = shape("round", [0, 0, 150, 50], "#5a2a2a", line="#ffffff")
+    out = ch("out", "GlyphArrowDown", 57, 14, scale=0.9)
+    zo = sym(f, "l5ZoomOut", shp=button, kids=[out], hand=True)
+    def back(to): return sym(f, f"l5Back_{to}", shp=button, kids=[ch("back", "GlyphArrowLeft", 39, 7, scale=0.9), ch("out", "GlyphArrowDown", 77, 14, scale=0.9)], hand=True)
     kids += [ch("sback_btn", zo, 15, 15, frames=2), ch("pback_btn", back("bg1"), 15, 15, frames=3),
              ch("vback_btn", back("bg2"), 15, 15, frames=4), ch("back_btn", "l5Back_bg2", 15, 15, frames=5),
              ch("vback_btns", "l5Back_bg2", 15, 15, frames=6), ch("back_btnj", zo, 15, 15, frames=7),
-             ch("back_btnx", sym(f, "l5BackX", shp=shape("round", [0, 0, 220, 50], "#5a2a2a", "◀ back to the boathouse", 16, "#ffffff"), hand=True), 15, 15, frames=8)]
+             ch("back_btnx", sym(f, "l5BackX", shp=button, kids=[ch("back", "GlyphArrowLeft", 64, 7, scale=0.9)], hand=True), 15, 15, frames=8)]
     ps = sym(f, "l5PanelStop", shp=shape("rect", [0, 0, 1147, 545], "#000000", alpha=0.55))
     kids.append(ch("panel_stop_mc", ps, 0, 0, frames=[1, 8], visible=False))
+    # An opaque ground under the whole strip: the strip's window and the half-transparent page
+    # buttons would let a zoomed picture show through at the sides.
+    ground = sym(f, "l5StripGround", shp=shape("rect", [0, 0, 1147, 114], STRIP_FILL))
+    kids.append(ch("stripGround", ground, 0, 545, frames=[1, 8]))
     kids.append(ch("storagedevice", strip(f), 0, 545, frames=[1, 8]))
-    pp = sym(f, "l5PrevPage", shp=shape("round", [0, 0, 140, 84], "#2a4a6a", "◀", 30, "#ffffff"), hand=True)
-    np_ = sym(f, "l5NextPage", shp=shape("round", [0, 0, 140, 84], "#2a4a6a", "▶", 30, "#ffffff"), hand=True)
+    page = shape("round", [0, 0, 140, 84], "#2a4a6a", line="#ffffff")
+    pp = sym(f, "l5PrevPage", shp=page, kids=[ch("arrow", "GlyphArrowLeft", 55, 18, scale=1.25)], hand=True)
+    np_ = sym(f, "l5NextPage", shp=page, kids=[ch("arrow", "GlyphArrowRight", 55, 18, scale=1.25)], hand=True)
     pc = sym(f, "l5PageCover", shp=shape("rect", [0, 0, 140, 84], "#000000", alpha=0.45))
     kids += [ch("prev_inv", pp, 20, 560, frames=[1, 8]), ch("phit", pc, 20, 560, frames=[1, 8]),
              ch("next_inv", np_, 987, 560, frames=[1, 8]), ch("nhit", pc, 987, 560, frames=[1, 8])]

@@ -117,6 +117,9 @@ struct RemovalCase {
   int held;
   int slot;  // the slot whose item leaves
 };
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+  *os << "slot " << c.slot << " of " << c.held << " held";
+}
 
 class Removal : public Framework, public ::testing::WithParamInterface<RemovalCase> {};
 

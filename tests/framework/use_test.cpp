@@ -30,6 +30,9 @@ struct RuleCase {
   const char* inventory;
   const char* calls;
 };
+void PrintTo(const RuleCase& c, std::ostream* os) {
+  *os << "item " << c.item << " on " << c.target;
+}
 
 class Rules : public Framework, public ::testing::WithParamInterface<RuleCase> {};
 

@@ -53,6 +53,9 @@ struct ZoomCase {
   int hit;
   double hx, hy, factor;
 };
+void PrintTo(const ZoomCase& c, std::ostream* os) {
+  *os << "hit" << c.hit << " at (" << c.hx << ", " << c.hy << ") times " << c.factor;
+}
 
 class ZoomIn : public Framework, public ::testing::WithParamInterface<ZoomCase> {};
 
@@ -165,6 +168,9 @@ struct BackCase {
   bool staysShown;
   const char* during;  // the back button's visibility during the 1000 ms of the zoom-in
 };
+void PrintTo(const BackCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BackThroughZoomIn : public Framework, public ::testing::WithParamInterface<BackCase> {};
 

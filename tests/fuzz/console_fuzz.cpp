@@ -10,7 +10,7 @@
 
 namespace {
 
-const console::GameDef& game() {
+const console::GameDef& theGame() {
   static const console::GameDef g = app::loadGame();
   return g;
 }
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   console::Options opt;
   opt.saveDir = fuzz::emptyScratch().string();
   opt.strict = true;
-  console::Session session(game(), opt);
+  console::Session session(theGame(), opt);
   std::string_view in(reinterpret_cast<const char*>(data), size);
   std::size_t pos = 0;
   for (int lines = 0; pos < in.size() && lines < 200 && !session.finished(); ++lines) {

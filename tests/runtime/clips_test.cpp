@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.hpp"
+#include "tests/support/param_names.hpp"
 
 using namespace testing_rt;
 using rt::ClipPtr;
@@ -22,6 +23,9 @@ struct SpanCase {
   bool always, early, late, onlyTwo;  // present after the move
   bool earlyKept;                     // same object as before
 };
+void PrintTo(const SpanCase& c, std::ostream* os) {
+  *os << "frame " << c.from << " to " << c.to;
+}
 
 class FrameSpans : public ::testing::TestWithParam<SpanCase> {};
 
@@ -51,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(Runtime, FrameSpans,
                                            SpanCase{1, 3, true, false, true, false, false},
                                            SpanCase{3, 1, true, true, false, false, false},
                                            SpanCase{2, 4, true, false, true, false, false},
-                                           SpanCase{4, 2, true, true, false, true, false}));
+                                           SpanCase{4, 2, true, true, false, true, false}),
+                         [](const auto& i) {
+                           return "from" + std::to_string(i.param.from) + "to" +
+                                  std::to_string(i.param.to);
+                         });
 
 TEST(Frames, FreshInstanceStartsOnItsFirstFrameAndDepthOrderHolds) {
   World w;

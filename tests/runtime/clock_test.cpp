@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.hpp"
+#include "tests/support/param_names.hpp"
 
 using namespace testing_rt;
 using rt::ClipPtr;
@@ -114,6 +115,9 @@ struct TweenCase {
   double seconds, at;  // seconds into the tween
   double expect;
 };
+void PrintTo(const TweenCase& c, std::ostream* os) {
+  *os << c.at << " s into " << c.seconds << " s";
+}
 
 class TweenEase : public ::testing::TestWithParam<TweenCase> {};
 
@@ -133,7 +137,11 @@ TEST_P(TweenEase, QuadraticEaseOutLandsExactly) {
 INSTANTIATE_TEST_SUITE_P(Runtime, TweenEase,
                          ::testing::Values(TweenCase{1, 0.1, 100 + 200 * (0.1 * 1.9)}, TweenCase{1, 0.5, 100 + 200 * 0.75},
                                            TweenCase{0.25, 0.25, 300}, TweenCase{0.01, 0.02, 300}, TweenCase{1, 5, 300},
-                                           TweenCase{0, 0, 300}));
+                                           TweenCase{0, 0, 300}),
+                         [](const auto& i) {
+                           return testsupport::numberName(i.param.at) + "sOf" +
+                                  testsupport::numberName(i.param.seconds) + "s";
+                         });
 
 TEST(Tweens, CompletionRunsAtStartPlusDurationAndTheLaterMoveWins) {
   World w;

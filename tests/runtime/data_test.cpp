@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/symbols.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace {
 
@@ -9,6 +10,9 @@ struct BadData {
   const char* json;
   const char* mentions;
 };
+void PrintTo(const BadData& c, std::ostream* os) {
+  *os << c.mentions;
+}
 
 class DataErrors : public ::testing::TestWithParam<BadData> {};
 
@@ -61,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{R"({"symbols": [{"name": "A", "frames": 2, "frameShapes": {"99999999999": {}}}]})",
                 "field 'frameShapes.99999999999': frame 99999999999 is outside 1..2"},
         BadData{R"({"symbols": [{"name": "A", "frameShapes": {"": {}}}]})", "no frame labelled ''"},
-        BadData{R"({"stage": {"height": 3}})", "field 'stage.width': is missing"}));
+        BadData{R"({"stage": {"height": 3}})", "field 'stage.width': is missing"}),
+    [](const auto& i) { return testsupport::caseName(i.param.mentions); });
 
 // A chain of symbols each holding the next: one deeper than the clip builder may go is an
 // error naming where it starts, found without running out of stack however long the chain.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.hpp"
+#include "tests/support/param_names.hpp"
 
 using namespace testing_rt;
 using rt::ClipPtr;
@@ -44,6 +45,9 @@ struct HitCase {
   double x, y;
   const char* expect;
 };
+void PrintTo(const HitCase& c, std::ostream* os) {
+  *os << c.what << " at (" << c.x << ", " << c.y << ")";
+}
 
 class HitTesting : public ::testing::TestWithParam<HitCase> {};
 
@@ -69,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"inside the clipping rectangle", [](Scene&) {}, 20, 170, "panel.strip.shown"},
         HitCase{"outside the clipping rectangle", [](Scene&) {}, 160, 170, "panel"},
         HitCase{"off the stage", [](Scene& s) { s.panel->x = 1100; }, 1150, 50, "nothing"},
-        HitCase{"scaled", [](Scene& s) { s.panel->scaleX = s.panel->scaleY = 2; }, 50, 50, "panel.left.label"}));
+        HitCase{"scaled", [](Scene& s) { s.panel->scaleX = s.panel->scaleY = 2; }, 50, 50, "panel.left.label"}),
+    [](const auto& i) { return testsupport::caseName(i.param.what); });
 
 TEST(Input, ClickNeedsDownAndUpOnTheSameClip) {
   Scene s;

@@ -1,6 +1,7 @@
 // The more-games panel: opening and closing, the scroll steps and their limits, the pulsing
 // arrows, and the store link of every entry.
 #include "harness.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace shelltest {
 namespace {
@@ -99,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Limits, Scroll,
                                            ScrollCase{"down_mc", 1010, 1172, true, false},
                                            ScrollCase{"down_mc", 1040, 1040, true, false},
                                            ScrollCase{"down_mc", 990, 1152, true, true}),
-                         [](const auto& tc) { return "case" + std::to_string(tc.index); });
+                         [](const auto& tc) {
+                           return testsupport::caseName(std::string(tc.param.arrow) + " at " +
+                                                        testsupport::numberName(tc.param.y));
+                         });
 
 // At every stop of the list, from its start to its end and back, each entry is either wholly in
 // the panel's window or wholly out of it, and three are in: no edge of a neighbour shows.

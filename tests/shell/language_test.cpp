@@ -5,6 +5,7 @@
 #include "shell/face.hpp"
 #include "shell/languages.hpp"
 #include "shell/lookup.hpp"
+#include "tests/support/param_names.hpp"
 
 namespace shelltest {
 namespace {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"a key holding = twice", kTable, "IDS_TR_YES=IDS_TR_YES=", "twice"},
         LookupCase{"malformed bytes all read as one replacement character",
                    "IDS_\xFF=bad\nIDS_\xFE=worse\n", "IDS_\xFE=", "bad"}),
-    [](const auto& tc) { return "case" + std::to_string(tc.index); });
+    [](const auto& tc) { return testsupport::caseName(tc.param.what); });
 
 // The texts a launch in `language` must show: each field by its key.
 struct Field {
