@@ -21,33 +21,51 @@ namespace {
 struct LevelCase {
   int number;
   const char* levelClass;
-  const char* reach;  // console lines from the title to the level's first scene
-  int zoomHit;        // a hit area of that scene whose zoomed picture reaches below the view
+  const char* reach;  // console lines from the title to a scene with hit areas
+  int zoomHit;        // a hit area of that scene whose zoomed picture reaches below the view; 0
+                      // for a level that shows its close-ups as places of their own
+  int backs, closes;  // at least this many back buttons and panel closes
 };
 
 const LevelCase kLevels[] = {
+    {1, "level1",
+     "until screen playPage 8000\ntap play_btn\nuntil screen levelpage 3000\ntap nextlevel\n"
+     "wait 1500\ntap coml.comlevel.levl1\nuntil scene bg1 2000\nwait 0",
+     0, 1, 0},
+    {2, "level2",
+     "until screen playPage 8000\ntap play_btn\nuntil screen levelpage 3000\ntap nextlevel\n"
+     "wait 1500\ntap coml.comlevel.levl2\nuntil scene bg1 100\ntap bgClip.place1.zs\n"
+     "until scene bg2 2000\nwait 0",
+     7, 3, 5},
     {3, "level3",
      "until screen playPage 8000\ntap play_btn\nuntil screen levelpage 3000\n"
      "tap coml.comlevel.levl3\nuntil scene bg1 100\nwait 0",
-     1},
+     1, 6, 6},
     {4, "level4",
      "until screen playPage 8000\ntap play_btn\nuntil screen levelpage 3000\n"
      "tap coml.comlevel.levl4\nuntil scene bg1 200\nwait 0",
-     1},
+     1, 6, 6},
     {5, "level5",
      "until screen playPage 8000\nset @selectCnt 5\ntap play_btn\nuntil screen levelpage 3000\n"
      "tap coml.comlevel.levl5\nuntil scene bg1 100\nwait 0",
-     1},
+     1, 6, 6},
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) {
   *os << "level " << c.number;
 }
 
+// Level 1 names its back button, its scene arrows and its bar's pages in its own way.
+bool isBack(const std::string& name) {
+  return name.find("back_btn") != std::string::npos || name == "bck_btn";
+}
+
 // The level's own buttons among the level object's children, and a panel's close among its.
 bool isLevelButton(const std::string& name) {
-  return name == "prev_inv" || name == "next_inv" || name == "phit" || name == "nhit" ||
-         name.find("back_btn") != std::string::npos;
+  for (const char* n :
+       {"prev_inv", "next_inv", "phit", "nhit", "prevInv", "nextInv", "prevBtn", "nextBtn"})
+    if (name == n) return true;
+  return isBack(name);
 }
 
 // Every word a symbol can show on any of its frames, itself and everything it places.
@@ -78,10 +96,10 @@ TEST_P(EveryLevel, ItsButtonsShowSignsAndNoWord) {
   int closes = 0, backs = 0;
   for (const auto* b : buttons) {
     closes += b->name.rfind("close", 0) == 0;
-    backs += b->name.find("back_btn") != std::string::npos;
+    backs += isBack(b->name);
   }
-  EXPECT_GE(closes, 6);
-  EXPECT_GE(backs, 6);
+  EXPECT_GE(closes, c.closes);
+  EXPECT_GE(backs, c.backs);
   std::vector<std::string> words;
   for (const auto* b : buttons) {
     ASSERT_NE(b->symbol, nullptr) << b->name;
@@ -110,7 +128,9 @@ std::vector<std::uint32_t> band(platform::Offscreen& shot, rt::Runtime& rt) {
   return out;
 }
 
-TEST_P(EveryLevel, AZoomedPictureDoesNotShowThroughTheStripsBand) {
+class EveryZoomingLevel : public EveryLevel {};
+
+TEST_P(EveryZoomingLevel, AZoomedPictureDoesNotShowThroughTheStripsBand) {
   const LevelCase& c = GetParam();
   auto dir = std::filesystem::temp_directory_path() /
              ("levels_test_" + std::to_string(::getpid()) + "_" + std::to_string(c.number));
@@ -135,7 +155,19 @@ TEST_P(EveryLevel, AZoomedPictureDoesNotShowThroughTheStripsBand) {
   std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(kLevels),
-                         [](const auto& tc) { return "level" + std::to_string(tc.param.number); });
+std::vector<LevelCase> zoomingLevels() {
+  std::vector<LevelCase> out;
+  for (const LevelCase& c : kLevels)
+    if (c.zoomHit > 0) out.push_back(c);
+  return out;
+}
+
+std::string levelName(const ::testing::TestParamInfo<LevelCase>& tc) {
+  return "level" + std::to_string(tc.param.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(kLevels), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, EveryZoomingLevel, ::testing::ValuesIn(zoomingLevels()),
+                         levelName);
 
 }  // namespace
