@@ -121,6 +121,11 @@ void Session::launch() {
 
 Session::~Session() = default;
 
+ClipPtr Session::playedLevel() const {
+  ClipPtr l = resolve("bgClip");
+  return l && l->onStage() ? l : nullptr;
+}
+
 ClipPtr Session::resolve(const std::string& path) const {
   ClipPtr doc = rt_->document();
   if (!doc || path.empty()) return nullptr;
@@ -454,7 +459,7 @@ Session::Reply Session::dispatch(const std::vector<std::string>& w) {
       std::string want = args[1];
       bool scene = args[0] == "scene";
       holds = [this, want, scene] {
-        ClipPtr c = scene ? resolve("bgClip") : rt_->document();
+        ClipPtr c = scene ? playedLevel() : rt_->document();
         return c && frameName(*c) == want;
       };
     } else {
@@ -480,7 +485,7 @@ Session::Reply Session::dispatch(const std::vector<std::string>& w) {
   }
   if (cmd == "scene") {
     need(0, "");
-    ClipPtr l = resolve("bgClip");
+    ClipPtr l = playedLevel();
     return l ? Reply::good(frameName(*l)) : Reply::bad("no level");
   }
   if (cmd == "clock") {

@@ -41,6 +41,9 @@ class Session {
   // Path and member lookups, as the commands use them.
   rt::ClipPtr resolve(const std::string& path) const;
   std::optional<rt::Value> member(const std::string& name) const;  // "NAME" or "bgClip.NAME"
+  // The level on the stage; the shell's bgClip before the first level (and after one is left)
+  // stands off the stage and is no level.
+  rt::ClipPtr playedLevel() const;
 
  private:
   struct Reply;

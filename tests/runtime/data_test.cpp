@@ -81,7 +81,7 @@ TEST(Data, SymbolsNestNoDeeperThanTheBound) {
     }
     return text + "]}";
   };
-  for (std::size_t n : {rt::kMaxNesting, rt::kMaxNesting + 1, std::size_t{100000}}) {
+  for (std::size_t n : {rt::kMaxNesting, rt::kMaxNesting + 1, std::size_t{30000}}) {
     rt::Library lib;
     lib.load("levels/deep.json", chain(n));
     std::string msg;

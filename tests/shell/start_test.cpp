@@ -110,7 +110,8 @@ TEST(StartUp, FreshInstallFieldsAtTheirValuesAtCreation) {
     EXPECT_EQ(p.member(m), v) << m;
   // bgClip holds an empty clip, in no tree, until the first level replaces it.
   EXPECT_EQ(p.lines("tree bgClip"), "- - 1 true\nok\n");
-  EXPECT_EQ(p.run("scene"), "ok #1");
+  // ...and the console does not take it for a level being played.
+  EXPECT_EQ(p.run("scene"), "error no level");
   EXPECT_EQ(p.value("get stopPanel visible"), "false");
   EXPECT_EQ(p.value("get gamesClose_mc visible"), "false");
 }
