@@ -1,8 +1,10 @@
 #include "platform/sdl/window.hpp"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include <chrono>
 #include <future>
@@ -41,6 +43,39 @@ struct StartTrace {
   }
 };
 
+// Whether an OpenGL renderer here would draw on the processor anyway: an X server that offers no
+// direct rendering (a virtual or remote display) leaves Mesa only its software rasteriser, which
+// takes a tenth of a second to start and draws the game's frames no faster than SDL's own
+// software renderer.
+bool openGlWouldBeSoftware() {
+  const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (forced && *forced && std::strcmp(forced, "0") != 0 && std::strcmp(forced, "false") != 0)
+    return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return false;
+  // SDL has loaded the X library already; its calls are looked up rather than linked so the
+  // game needs no X headers or library of its own.
+  void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return false;
+  using Open = void* (*)(const char*);
+  using Close = int (*)(void*);
+  using Query = int (*)(void*, const char*, int*, int*, int*);
+  auto open = reinterpret_cast<Open>(::dlsym(x11, "XOpenDisplay"));
+  auto close = reinterpret_cast<Close>(::dlsym(x11, "XCloseDisplay"));
+  auto query = reinterpret_cast<Query>(::dlsym(x11, "XQueryExtension"));
+  bool software = false;
+  if (open && close && query) {
+    if (void* display = open(nullptr)) {
+      int op = 0, event = 0, error = 0;
+      software = !query(display, "DRI3", &op, &event, &error) &&
+                 !query(display, "DRI2", &op, &event, &error);
+      close(display);
+    }
+  }
+  ::dlclose(x11);
+  return software;
+}
+
 }  // namespace
 
 int runWindow(const WindowOptions& opt, GameLoader load) {
@@ -58,6 +93,9 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The software renderer draws into the window's own surface, which SDL would otherwise back with
+  // an OpenGL texture: as costly to make as the OpenGL renderer it stands in for.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Sdl sdl;
   if (!sdl.ok) {
     std::cerr << "escape: cannot open a window: " << SDL_GetError()
@@ -94,7 +132,11 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
     return 1;
   }
   start.step("window");
-  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Where OpenGL would be drawn in software too, SDL's own software renderer shows the first
+  // picture at once and the later ones as fast (SDL_RENDER_DRIVER still chooses when set).
+  SDL_Renderer* ren = nullptr;
+  if (openGlWouldBeSoftware()) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
   if (!ren) {
     std::cerr << "escape: cannot draw in the window: " << SDL_GetError() << "\n";
