@@ -3,13 +3,15 @@
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <chrono>
 #include <future>
-#include <cstdio>
 #include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "platform/desktop_services.hpp"
 #include "platform/file_store.hpp"
@@ -77,6 +79,43 @@ bool openGlWouldBeSoftware() {
 }
 
 }  // namespace
+
+OpeningSound::OpeningSound(Opener opener, TraceFn trace)
+    : trace_(std::move(trace)), opening_(std::async(std::launch::async, [this, opener = std::move(opener)] {
+        return opener([this](const std::string& l) {
+          if (!sound_)
+            early_.push_back(l);
+          else if (trace_)
+            trace_(l);
+        });
+      })) {}
+
+OpeningSound::~OpeningSound() { open(true); }
+
+bool OpeningSound::open(bool wait) {
+  if (sound_ || !opening_.valid()) return true;
+  if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  sound_ = opening_.get();
+  for (const auto& l : early_)
+    if (trace_) trace_(l);
+  early_.clear();
+  if (pending_ && sound_) sound_->play(pending_->name, pending_->startMs, pending_->loops);
+  pending_.reset();
+  return true;
+}
+
+void OpeningSound::play(const std::string& name, double startMs, int loops) {
+  if (!open()) {
+    pending_ = Pending{name, startMs, loops};
+    return;
+  }
+  if (sound_) sound_->play(name, startMs, loops);
+}
+
+void OpeningSound::stopAll() {
+  pending_.reset();
+  if (open() && sound_) sound_->stopAll();
+}
 
 int runWindow(const WindowOptions& opt, GameLoader load) {
   const StartTrace start;
@@ -166,7 +205,10 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
   std::filesystem::path saveDir = opt.saveDir.empty() ? FileStoreFactory::userDataDir() : std::filesystem::path(opt.saveDir);
   rt::Services s;
   s.stores = std::make_shared<FileStoreFactory>(saveDir, trace.fn());
-  s.sound = std::make_shared<DesktopSound>(opt.tracks, trace.fn());
+  auto sound = std::make_shared<OpeningSound>(
+      [tracks = opt.tracks](TraceFn t) { return std::make_unique<DesktopSound>(tracks, std::move(t)); },
+      trace.fn());
+  s.sound = sound;
   s.ads1 = std::make_shared<DesktopAds1>(overlay, trace.fn(), stageRect);
   s.ads2 = std::make_shared<DesktopAds2>(overlay, trace.fn(), stageRect, steadyClock());
   s.prompt = std::make_shared<DesktopPrompt>(overlay, trace.fn(), stageRect, saveDir / "rate-prompt.json");
@@ -234,7 +276,9 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
       rt.dirty = true;
     }
     links->reap();
-    for (auto& line : rt.takeTrace()) std::fprintf(stderr, "%s\n", line.c_str());
+    // Held back while the sound device opens, as stderr goes nowhere until then.
+    if (sound->open())
+      for (auto& line : rt.takeTrace()) std::fprintf(stderr, "%s\n", line.c_str());
     rt.takeErrors();
     if (app->exitRequested) break;
 
@@ -274,6 +318,7 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
     std::int64_t waitUs = rt.nextShownDue() - rt.now();
     if (auto due = overlay.nextDue()) waitUs = std::min(waitUs, *due - nowUs());
     int ms = static_cast<int>(std::clamp<std::int64_t>((waitUs + 999) / 1000, 0, 1000));
+    if (!sound->open()) ms = std::min(ms, 10);  // a track asked for starts as the device opens
     plannedUs = std::int64_t{ms} * 1000;
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, ms)) continue;
@@ -341,6 +386,7 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
       }
     } while (running && SDL_PollEvent(&e));
   }
+  sound->open(true);
   s.sound->stopAll();
   for (auto& line : rt.takeTrace()) std::fprintf(stderr, "%s\n", line.c_str());
   SDL_FreeCursor(hand);

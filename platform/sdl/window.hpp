@@ -2,13 +2,16 @@
 // The desktop front end: a window over the design area, mouse and touch as taps, real time.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/definition.hpp"
+#include "platform/file_store.hpp"
 #include "runtime/services.hpp"
 
 namespace platform {
@@ -27,6 +30,38 @@ struct WindowGame {
 };
 // Returns nothing when the game cannot start, having said why.
 using GameLoader = std::function<std::optional<WindowGame>()>;
+
+// A sound device opened on a thread of its own: asking the sound server and probing devices can
+// take a tenth of a second, which the first picture need not wait for. A track asked for before
+// the device is open starts once it is; what the opening reports reaches `trace` on the caller's
+// thread, in order, once it is done.
+class OpeningSound : public rt::Sound {
+ public:
+  // Runs on the thread; reports through the function it is given.
+  using Opener = std::function<std::unique_ptr<rt::Sound>(TraceFn)>;
+  OpeningSound(Opener opener, TraceFn trace);
+  ~OpeningSound() override;
+  OpeningSound(const OpeningSound&) = delete;
+  OpeningSound& operator=(const OpeningSound&) = delete;
+
+  // True once the device is open (or known to be absent); `wait` blocks until then. The desktop
+  // sound silences this process's stderr while it probes.
+  bool open(bool wait = false);
+  void play(const std::string& name, double startMs, int loops) override;
+  void stopAll() override;
+
+ private:
+  struct Pending {
+    std::string name;
+    double startMs;
+    int loops;
+  };
+  TraceFn trace_;
+  std::vector<std::string> early_;  // written by the opening thread only, until it is done
+  std::optional<Pending> pending_;
+  std::unique_ptr<rt::Sound> sound_;
+  std::future<std::unique_ptr<rt::Sound>> opening_;
+};
 
 // Runs the game until the window closes or the game exits. Returns the process exit code;
 // prints what is wrong when there is no display. `load` runs on a thread of its own.
