@@ -1,10 +1,12 @@
 // From exec to the first picture in the window: starts the game again and again with
 // ESCAPE_EXIT_AFTER_FIRST_FRAME, which makes it print when each step of its start was done and
 // leave after its first present, and prints the median and the best time of each step. Next to
-// it, the floor: this program run bare, making only a window and its renderer as the game does
-// and presenting a cleared picture.
+// it, the floor: this program run bare, making only a window and a renderer (OpenGL, then SDL's
+// software one on the window's own surface) and presenting a cleared picture.
 //
-//   bench_startup [RUNS] [ESCAPE]     needs a display (DISPLAY or WAYLAND_DISPLAY)
+// Given several games, it starts them in turn, run after run, so that each meets the same load.
+//
+//   bench_startup [RUNS] [ESCAPE...]     needs a display (DISPLAY or WAYLAND_DISPLAY)
 #include <SDL2/SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,15 +30,18 @@ long long nowUs() {
 void step(const char* what) { std::printf("start %s %lld\n", what, nowUs()); }
 
 // The platform alone: SDL, a window and a renderer made as the game makes them, one present.
-int bare() {
+// `software`: SDL's software renderer on the window's own surface, not backed by OpenGL.
+int bare(bool software) {
   step("main");
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   SDL_Window* win = SDL_CreateWindow("bench_startup", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1147, 659,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!win) return 1;
   step("window");
-  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* ren =
+      software ? SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE)
+               : SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!ren) return 1;
   step("renderer");
   SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
@@ -51,7 +56,8 @@ int bare() {
 }
 
 // One start: the steps in the order printed, each with its time after the exec in microseconds.
-bool runOnce(const std::string& escape, std::vector<std::pair<std::string, long long>>& steps) {
+bool runOnce(const std::string& escape, const char* bare,
+             std::vector<std::pair<std::string, long long>>& steps) {
   auto dir = std::filesystem::temp_directory_path() / ("escape_startup_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   int out[2];
@@ -64,6 +70,7 @@ bool runOnce(const std::string& escape, std::vector<std::pair<std::string, long 
     ::close(out[0]);
     ::close(out[1]);
     ::setenv("ESCAPE_EXIT_AFTER_FIRST_FRAME", "1", 1);
+    if (bare) ::setenv("BENCH_STARTUP_BARE", bare, 1);
     ::execl(escape.c_str(), escape.c_str(), "--windowed", "--save-dir", dir.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -85,38 +92,60 @@ bool runOnce(const std::string& escape, std::vector<std::pair<std::string, long 
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 && !steps.empty() && steps.back().first == "first-frame";
 }
 
-// Runs `program` `runs` times and prints the median and best time of each step.
-bool report(const char* title, const std::string& program, int runs) {
+// What is started, and the times of each of its steps over the runs.
+struct Subject {
+  Subject(std::string t, std::string p, const char* b = nullptr)
+      : title(std::move(t)), program(std::move(p)), bare(b) {}
+  std::string title, program;
+  const char* bare;  // for this program run bare: the renderer to make
   std::vector<std::string> order;
   std::map<std::string, std::vector<long long>> times;
-  for (int i = 0; i < runs; ++i) {
-    std::vector<std::pair<std::string, long long>> steps;
-    if (!runOnce(program, steps)) {
-      std::fprintf(stderr, "bench_startup: %s showed no first picture (is there a display?)\n", program.c_str());
-      return false;
-    }
-    for (const auto& [name, t] : steps) {
-      if (!times.count(name)) order.push_back(name);
-      times[name].push_back(t);
-    }
+};
+
+bool runOnce(Subject& s) {
+  std::vector<std::pair<std::string, long long>> steps;
+  if (!runOnce(s.program, s.bare, steps)) {
+    std::fprintf(stderr, "bench_startup: %s showed no first picture (is there a display?)\n",
+                 s.program.c_str());
+    return false;
   }
-  std::printf("%s: exec to each step, %d runs (ms): median, best\n", title, runs);
-  for (const auto& name : order) {
-    auto& v = times[name];
+  for (const auto& [name, t] : steps) {
+    if (!s.times.count(name)) s.order.push_back(name);
+    s.times[name].push_back(t);
+  }
+  return true;
+}
+
+// Prints the median and best time of each step.
+void report(Subject& s, int runs) {
+  std::printf("%s: exec to each step, %d runs (ms): median, best\n", s.title.c_str(), runs);
+  for (const auto& name : s.order) {
+    auto& v = s.times[name];
     std::sort(v.begin(), v.end());
     std::printf("  %-12s %7.1f %7.1f\n", name.c_str(), static_cast<double>(v[v.size() / 2]) / 1000,
                 static_cast<double>(v.front()) / 1000);
   }
-  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("ESCAPE_EXIT_AFTER_FIRST_FRAME")) return bare();
+  if (std::getenv("ESCAPE_EXIT_AFTER_FIRST_FRAME")) {
+    const char* bareRenderer = std::getenv("BENCH_STARTUP_BARE");
+    return bare(bareRenderer && std::string(bareRenderer) == "software");
+  }
   int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-  std::string escape = argc > 2 ? argv[2] : ESCAPE_BINARY;
-  if (!report("the game", escape, runs)) return 1;
-  if (!report("the platform alone (a window, its renderer, one present)", "/proc/self/exe", runs)) return 1;
+  std::vector<Subject> subjects;
+  for (int i = 2; i < argc; ++i) subjects.push_back({std::string("the game ") + argv[i], argv[i]});
+  if (subjects.empty()) subjects.push_back({"the game", ESCAPE_BINARY});
+  subjects.push_back({"the platform alone (a window, an OpenGL renderer, one present)",
+                      "/proc/self/exe", "opengl"});
+  subjects.push_back(
+      {"the platform alone (a window, the software renderer on its surface, one present)",
+       "/proc/self/exe", "software"});
+  for (int r = 0; r < runs; ++r)
+    for (auto& s : subjects)
+      if (!runOnce(s)) return 1;
+  for (auto& s : subjects) report(s, runs);
   return 0;
 }
