@@ -125,6 +125,7 @@ void DrawLog::clear() {
   verts_.clear();
   indices_.clear();
   texts_ = 0;
+  folded_ = 0;
 }
 
 void DrawLog::addGeometry(const SDL_Vertex* v, int nv, const int* idx, int ni) {
@@ -142,6 +143,10 @@ void DrawLog::addGeometry(const SDL_Vertex* v, int nv, const int* idx, int ni) {
 void DrawLog::noteText(const std::string& text, std::initializer_list<std::int64_t> how) {
   mix(texts_, std::hash<std::string>{}(text));
   for (auto v : how) mix(texts_, static_cast<std::uint64_t>(v));
+}
+
+void DrawLog::noteShape(std::uint64_t content) {
+  mix(texts_, content);
 }
 
 void DrawLog::replay(SDL_Renderer* r) const {
@@ -169,17 +174,21 @@ void DrawLog::replay(SDL_Renderer* r) const {
 }
 
 std::size_t DrawLog::primitives() const {
-  return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const DrawCall& c) {
-    switch (c.op) {
-      case DrawCall::Op::Clear:
-      case DrawCall::Op::FillRect:
-      case DrawCall::Op::FillRectF:
-      case DrawCall::Op::DrawRectF:
-      case DrawCall::Op::Geometry:
-      case DrawCall::Op::Copy: return true;
-      default: return false;
-    }
-  }));
+  auto n = static_cast<std::ptrdiff_t>(
+      std::count_if(calls_.begin(), calls_.end(), [](const DrawCall& c) {
+        switch (c.op) {
+          case DrawCall::Op::Clear:
+          case DrawCall::Op::FillRect:
+          case DrawCall::Op::FillRectF:
+          case DrawCall::Op::DrawRectF:
+          case DrawCall::Op::Geometry:
+          case DrawCall::Op::Copy:
+            return true;
+          default:
+            return false;
+        }
+      }));
+  return static_cast<std::size_t>(n - folded_);
 }
 
 std::uint64_t DrawLog::digest() const {
@@ -262,7 +271,11 @@ Renderer::Renderer(SDL_Renderer* r) : r_{r, nullptr}, text_(std::make_unique<Tex
   SDL_RendererInfo info;
   software_ = r && ::SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+  for (auto& [h, list] : shapes_)
+    for (auto& f : list)
+      if (f.texture) ::SDL_DestroyTexture(f.texture);
+}
 
 void Renderer::draw(rt::Runtime& rt, double sx, double sy, const Overlay* overlay) {
   r_.log = nullptr;
@@ -279,6 +292,23 @@ void Renderer::record(rt::Runtime& rt, double sx, double sy, const Overlay* over
 void Renderer::frame(rt::Runtime& rt, double sx, double sy, const Overlay* overlay) {
   pictureW_ = static_cast<int>(std::lround(rt.library().stageWidth() * sx));
   pictureH_ = static_cast<int>(std::lround(rt.library().stageHeight() * sy));
+  ++frames_;
+  exactPixels_ = false;
+  if (software_) {
+    float kx = 0, ky = 0;
+    SDL_Rect view{};
+    ::SDL_RenderGetScale(r_.renderer, &kx, &ky);
+    ::SDL_RenderGetViewport(r_.renderer, &view);
+    exactPixels_ = ::SDL_GetRendererOutputSize(r_.renderer, &outW_, &outH_) == 0 && kx == 1 &&
+                   ky == 1 && view.x == 0 && view.y == 0 && view.w == outW_ && view.h == outH_;
+    // The triangles' pictures are blended in this layout; a window surface with alpha in
+    // another order would blend through another path.
+    if (SDL_Window* w = ::SDL_RenderGetWindow(r_.renderer)) {
+      SDL_Surface* ws = ::SDL_GetWindowSurface(w);
+      if (ws && ws->format->Amask && ws->format->format != SDL_PIXELFORMAT_ARGB8888)
+        exactPixels_ = false;
+    }
+  }
   blend_ = SDL_BLENDMODE_BLEND;
   SDL_SetRenderDrawBlendMode(r_, blend_);
   clip_.reset();
@@ -288,6 +318,19 @@ void Renderer::frame(rt::Runtime& rt, double sx, double sy, const Overlay* overl
   drawClip(*rt.stage(), 0, 0, sx, sy, 1, nullptr);
   setClip(nullptr);
   if (overlay) drawOverlay(*overlay, sx, sy);
+  dropUnusedShapes();
+}
+
+void Renderer::dropUnusedShapes() {
+  // A frame recorded and then drawn uses the same shapes twice over.
+  auto stale = [&](const FlatShape& f) { return f.used + 1 < frames_; };
+  for (auto it = shapes_.begin(); it != shapes_.end();) {
+    auto& list = it->second;
+    for (auto& f : list)
+      if (stale(f) && f.texture) ::SDL_DestroyTexture(f.texture);
+    list.erase(std::remove_if(list.begin(), list.end(), stale), list.end());
+    it = list.empty() ? shapes_.erase(it) : std::next(it);
+  }
 }
 
 void Renderer::blend(SDL_BlendMode m) {
@@ -354,6 +397,7 @@ void Renderer::fill(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
     index_.push_back(1 + i);
     index_.push_back(1 + (i + 1) % n);
   }
+  if (flatTriangles(c)) return;
   blend(c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), index_.data(),
                      static_cast<int>(index_.size()));
@@ -372,9 +416,214 @@ void Renderer::ring(const std::vector<SDL_FPoint>& outer, SDL_Color co, const st
     int a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % n), d = 2 * ((i + 1) % n) + 1;
     index_.insert(index_.end(), {a, b, c, b, d, c});
   }
+  if (std::memcmp(&co, &ci, sizeof co) == 0 && flatTriangles(co)) return;
   blend(co.a == 255 && ci.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), index_.data(),
                      static_cast<int>(index_.size()));
+}
+
+bool Renderer::flatTriangles(SDL_Color c) {
+  // SDL's software renderer fills each triangle on its own, a translucent one through a picture
+  // of its own made, blended and freed: most of a frame's time, for shapes that rarely change.
+  // The same pixels, found by SDL's own rules, are drawn in one go instead.
+  if (!exactPixels_ || c.a == 0) return false;
+  key_.clear();
+  key_.push_back((Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | c.a);
+  const SDL_Rect area = clip_ ? *clip_ : SDL_Rect{0, 0, outW_, outH_};
+  key_.insert(key_.end(), {static_cast<std::uint32_t>(area.x), static_cast<std::uint32_t>(area.y),
+                           static_cast<std::uint32_t>(area.w), static_cast<std::uint32_t>(area.h)});
+  for (const auto& v : verts_) {
+    std::uint32_t b[2];
+    std::memcpy(b, &v.position, sizeof b);
+    key_.insert(key_.end(), {b[0], b[1]});
+  }
+  key_.push_back(0xFFFFFFFFu);
+  for (int i : index_) key_.push_back(static_cast<std::uint32_t>(i));
+  std::uint64_t h = 0;
+  for (auto v : key_) mix(h, v);
+  auto& list = shapes_[h];
+  auto found =
+      std::find_if(list.begin(), list.end(), [&](const FlatShape& f) { return f.key == key_; });
+  if (found == list.end()) {
+    FlatShape f;
+    f.key = key_;
+    f.drawn = flatten(c, f);
+    list.push_back(std::move(f));
+    found = list.end() - 1;
+  }
+  found->used = frames_;
+  if (!found->drawn) return false;
+  if (found->texture) {
+    if (r_.log) r_.log->noteShape(found->content);
+    const SDL_FRect dst{static_cast<float>(found->at.x), static_cast<float>(found->at.y),
+                        static_cast<float>(found->at.w), static_cast<float>(found->at.h)};
+    SDL_RenderCopyF(r_, found->texture, nullptr, &dst);
+  } else {
+    if (!found->rects.empty()) {
+      blend(SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    }
+    for (const auto& r : found->rects) SDL_RenderFillRect(r_, &r);
+    if (r_.log) r_.log->foldShape(found->rects.size());
+  }
+  return true;
+}
+
+bool Renderer::flatten(SDL_Color c, FlatShape& out) {
+  // Corners cut to whole pixels, pixel centres tested against each edge with the top-left rule.
+  const int n = static_cast<int>(index_.size()) / 3;
+  if (n == 0) return true;
+  for (const auto& v : verts_)
+    if (!(std::abs(v.position.x) < 4096 && std::abs(v.position.y) < 4096)) return false;
+  // Two triangles in a row that make an upright rectangle are filled by SDL as a rectangle,
+  // under other rules: leave any such pair to SDL.
+  for (int t = 1; t < n; ++t) {
+    const int* p = &index_[static_cast<std::size_t>(3 * (t - 1))];
+    int k[6] = {p[0], p[1], p[2], p[3], p[4], p[5]};
+    int shared = 0;
+    for (int i = 3; i < 6; ++i)
+      if (k[i] == k[0] || k[i] == k[1] || k[i] == k[2]) ++shared;
+    if (shared < 2) continue;
+    bool sameX = false, sameY = false;
+    for (int i = 0; i < 6; ++i)
+      for (int j = i + 1; j < 6; ++j) {
+        if (k[i] == k[j]) continue;
+        const SDL_FPoint &a = verts_[static_cast<std::size_t>(k[i])].position,
+                         &b = verts_[static_cast<std::size_t>(k[j])].position;
+        sameX |= a.x == b.x;
+        sameY |= a.y == b.y;
+      }
+    if (sameX && sameY) return false;
+  }
+
+  SDL_Rect area{0, 0, outW_, outH_};
+  if (clip_ && !SDL_IntersectRect(&area, &*clip_, &area)) return true;
+  spans_.clear();
+  struct P {
+    std::int64_t x, y;
+  };
+  auto at = [&](int i) {
+    const SDL_FPoint& q = verts_[static_cast<std::size_t>(i)].position;
+    return P{std::int64_t{static_cast<int>(q.x)} * 2, std::int64_t{static_cast<int>(q.y)} * 2};
+  };
+  auto cross = [](const P& a, const P& b, std::int64_t x, std::int64_t y) {
+    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+  };
+  auto topLeft = [](const P& a, const P& b, bool cw) {
+    return cw ? (a.y == b.y && a.x < b.x) || b.y < a.y : (a.y == b.y && b.x < a.x) || a.y < b.y;
+  };
+  auto floorDiv = [](std::int64_t a, std::int64_t b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+  };
+  for (int t = 0; t < n; ++t) {
+    const P d[3] = {at(index_[static_cast<std::size_t>(3 * t)]),
+                    at(index_[static_cast<std::size_t>(3 * t + 1)]),
+                    at(index_[static_cast<std::size_t>(3 * t + 2)])};
+    const std::int64_t whole = cross(d[0], d[1], d[2].x, d[2].y);
+    if (whole == 0) continue;
+    const bool cw = whole > 0;
+    const std::int64_t s = cw ? 1 : -1;
+    const std::int64_t x0 = std::min({d[0].x, d[1].x, d[2].x}) >> 1,
+                       y0 = std::min({d[0].y, d[1].y, d[2].y}) >> 1;
+    SDL_Rect box{
+        static_cast<int>(x0), static_cast<int>(y0),
+        static_cast<int>(
+            (std::max({d[0].x, d[1].x, d[2].x}) - std::min({d[0].x, d[1].x, d[2].x})) >> 1),
+        static_cast<int>(
+            (std::max({d[0].y, d[1].y, d[2].y}) - std::min({d[0].y, d[1].y, d[2].y})) >> 1)};
+    if (!SDL_IntersectRect(&box, &area, &box)) continue;
+    // Each edge, opposite corner i, as e0 + k x >= -bias over the pixels x of a row.
+    const P* ends[3][2] = {{&d[1], &d[2]}, {&d[2], &d[0]}, {&d[0], &d[1]}};
+    std::int64_t bias[3];
+    for (int e = 0; e < 3; ++e) bias[e] = topLeft(*ends[e][0], *ends[e][1], cw) ? 0 : -1;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+      std::int64_t lo = box.x, hi = box.x + box.w - 1;
+      for (int e = 0; e < 3 && lo <= hi; ++e) {
+        const P &a = *ends[e][0], &b = *ends[e][1];
+        const std::int64_t k = s * (a.y - b.y) * 2;
+        const std::int64_t e0 = s * cross(a, b, 1, 2 * std::int64_t{y} + 1) + bias[e];
+        if (k == 0) {
+          if (e0 < 0) hi = lo - 1;
+        } else if (k > 0) {
+          lo = std::max(lo, -floorDiv(e0, k));
+        } else {
+          hi = std::min(hi, floorDiv(e0, -k));
+        }
+      }
+      if (lo <= hi) spans_.push_back({y, static_cast<int>(lo), static_cast<int>(hi + 1)});
+    }
+  }
+  std::sort(spans_.begin(), spans_.end(),
+            [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+  merged_.clear();
+  for (const auto& sp : spans_) {
+    if (!merged_.empty() && merged_.back().y == sp.y && sp.x0 <= merged_.back().x1) {
+      // A pixel two triangles cover is blended twice over by SDL.
+      if (c.a != 255 && sp.x0 < merged_.back().x1) return false;
+      merged_.back().x1 = std::max(merged_.back().x1, sp.x1);
+    } else {
+      merged_.push_back(sp);
+    }
+  }
+  if (merged_.empty()) return true;
+
+  if (c.a == 255) {
+    // Rows that cover the same pixels stack into one rectangle.
+    auto& rects_ = out.rects;
+    open_.clear();
+    std::size_t i = 0;
+    while (i < merged_.size()) {
+      const int y = merged_[i].y;
+      next_.clear();
+      for (; i < merged_.size() && merged_[i].y == y; ++i) {
+        const Span& sp = merged_[i];
+        auto o = std::find_if(open_.begin(), open_.end(), [&](const SDL_Rect& r) {
+          return r.x == sp.x0 && r.w == sp.x1 - sp.x0 && r.y + r.h == y;
+        });
+        if (o != open_.end()) {
+          next_.push_back({o->x, o->y, o->w, o->h + 1});
+          o->w = 0;
+        } else {
+          next_.push_back({sp.x0, y, sp.x1 - sp.x0, 1});
+        }
+      }
+      for (const auto& o : open_)
+        if (o.w > 0) rects_.push_back(o);
+      open_.swap(next_);
+    }
+    rects_.insert(rects_.end(), open_.begin(), open_.end());
+    return true;
+  }
+
+  // Translucent: one picture of the covered pixels, blended as SDL blends each triangle's.
+  int mx0 = merged_.front().x0, mx1 = merged_.front().x1;
+  for (const auto& sp : merged_) {
+    mx0 = std::min(mx0, sp.x0);
+    mx1 = std::max(mx1, sp.x1);
+  }
+  const SDL_Rect place{mx0, merged_.front().y, mx1 - mx0, merged_.back().y - merged_.front().y + 1};
+  SDL_Texture* tex = ::SDL_CreateTexture(r_.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, place.w, place.h);
+  if (!tex) return false;
+  pixels_.assign(static_cast<std::size_t>(place.w) * static_cast<std::size_t>(place.h), 0);
+  const Uint32 px = (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  std::uint64_t content = px;
+  for (const auto& sp : merged_) {
+    std::fill_n(pixels_.begin() + (sp.y - place.y) * place.w + (sp.x0 - place.x), sp.x1 - sp.x0,
+                px);
+    mix(content, static_cast<std::uint32_t>(sp.y));
+    mix(content, static_cast<std::uint32_t>(sp.x0));
+    mix(content, static_cast<std::uint32_t>(sp.x1));
+  }
+  if (::SDL_UpdateTexture(tex, nullptr, pixels_.data(), place.w * 4) != 0 ||
+      ::SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND) != 0) {
+    ::SDL_DestroyTexture(tex);
+    return false;
+  }
+  out.texture = tex;
+  out.at = place;
+  out.content = content;
+  return true;
 }
 
 bool Renderer::squareOutline(const SDL_FRect& box, const SDL_FRect& in, SDL_Color c) {

@@ -3,11 +3,13 @@
 // glow and clipping rectangles, and the desktop stand-ins' panels over it.
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/desktop_overlay.hpp"
@@ -41,6 +43,11 @@ class DrawLog {
   // Text drawn in the frame, with what its picture is made for (size, weight, box): a texture
   // may be freed and another text's made at its address.
   void noteText(const std::string& text, std::initializer_list<std::int64_t> how);
+  // A shape's picture drawn from a texture of its own: the texture's address may be reused.
+  void noteShape(std::uint64_t content);
+  // A shape drawn as `calls` rectangles (none: all clipped away) counts as the one drawing call
+  // its triangles were.
+  void foldShape(std::size_t calls) { folded_ += static_cast<std::ptrdiff_t>(calls) - 1; }
   void replay(SDL_Renderer* r) const;
   const std::vector<DrawCall>& calls() const { return calls_; }
   // Calls that put pixels on the picture (fills, outlines, shapes, text), clearing included.
@@ -53,6 +60,7 @@ class DrawLog {
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
   std::uint64_t texts_ = 0;
+  std::ptrdiff_t folded_ = 0;
 };
 
 // The renderer's way to SDL. Each SDL call of renderer.cpp that takes the renderer goes through
@@ -86,6 +94,11 @@ class Renderer {
   void outline(const SDL_FRect& b, float rx, float ry, std::vector<SDL_FPoint>& out) const;
   void fill(const std::vector<SDL_FPoint>& pts, SDL_Color c);
   void ring(const std::vector<SDL_FPoint>& outer, SDL_Color co, const std::vector<SDL_FPoint>& inner, SDL_Color ci);
+  // The triangles in verts_ and index_, all of colour `c`, covering the pixels SDL's software
+  // renderer would cover, as rectangles (opaque) or one cached picture (translucent). False:
+  // not done, draw them as triangles.
+  bool flatTriangles(SDL_Color c);
+  void dropUnusedShapes();
   // The outline of a rectangle, `box` less `inner`, as the ring of triangles would cover it.
   bool squareOutline(const SDL_FRect& box, const SDL_FRect& inner, SDL_Color c);
   void blend(SDL_BlendMode m);
@@ -100,6 +113,29 @@ class Renderer {
   std::vector<SDL_Vertex> verts_;
   std::vector<int> index_;
   std::vector<SDL_FPoint> a_, b_;
+  struct Span {
+    int y, x0, x1;  // pixels [x0, x1) of row y
+  };
+  std::vector<Span> spans_, merged_;
+  std::vector<SDL_Rect> open_, next_;
+  // How each set of triangles was drawn, by the triangles, their colour and the clip, kept
+  // while frames use it: shapes rarely change from one frame to the next.
+  struct FlatShape {
+    std::vector<std::uint32_t> key;
+    bool drawn = false;              // false: left to SDL's triangles
+    std::vector<SDL_Rect> rects;     // opaque
+    SDL_Texture* texture = nullptr;  // translucent: the covered pixels, placed at `at`
+    SDL_Rect at{};
+    std::uint64_t content = 0;
+    std::uint64_t used = 0;
+  };
+  bool flatten(SDL_Color c, FlatShape& out);
+  std::unordered_map<std::uint64_t, std::vector<FlatShape>> shapes_;
+  std::vector<std::uint32_t> key_;
+  std::vector<Uint32> pixels_;
+  std::uint64_t frames_ = 0;
+  bool exactPixels_ = false;  // this frame: no scale or offset between our pixels and SDL's
+  int outW_ = 0, outH_ = 0;
   // The picture and what SDL was last told: calls that change nothing are not made.
   int pictureW_ = 0, pictureH_ = 0;
   bool software_ = false;  // SDL's software renderer, whose pixel rules the outlines follow

@@ -184,11 +184,13 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
   }
   start.step("renderer");
   SDL_DisableScreenSaver();
-  Renderer draw(ren);
+  // Its textures belong to `ren`: it goes first.
+  std::optional<Renderer> draw(std::in_place, ren);
   start.step("fonts");
 
   std::optional<WindowGame> game = loaded();
   if (!game) {
+    draw.reset();
     SDL_DestroyRenderer(ren);
     SDL_DestroyWindow(win);
     return 1;
@@ -288,11 +290,11 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
     if (force || rt.dirty || overlay.changed) {
       // Game code may change a property without saying so, and much of what runs changes no
       // pixel: the frame's calls are compared with the ones on screen, and drawn only if new.
-      draw.record(rt, ow / W, oh / H, &overlay, frame);
+      draw->record(rt, ow / W, oh / H, &overlay, frame);
       std::uint64_t digest = frame.digest();
       if (force || digest != drawnDigest) {
         start.step("recorded");
-        draw.draw(rt, ow / W, oh / H, &overlay);
+        draw->draw(rt, ow / W, oh / H, &overlay);
         start.step("drawn");
         SDL_RenderPresent(ren);
         if (start.on) {
@@ -390,6 +392,7 @@ int runWindow(const WindowOptions& opt, GameLoader load) {
   s.sound->stopAll();
   for (auto& line : rt.takeTrace()) std::fprintf(stderr, "%s\n", line.c_str());
   SDL_FreeCursor(hand);
+  draw.reset();
   SDL_DestroyRenderer(ren);
   SDL_DestroyWindow(win);
   return 0;

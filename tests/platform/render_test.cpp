@@ -256,17 +256,24 @@ TEST(Renderer, FillsAndOutlinesDrawThePixelsOfBlendedTriangles) {
     const char* kind;
     double x, y, w, h, line, alpha, scale;  // the clip's alpha and scale
   } const cases[] = {
-      {"rect", 10.3, 20.7, 100.4, 50.2, 2, 1, 1},     // an opaque fill and outline between pixels
-      {"rect", 40, 30, 200, 120, 3, 1, 1.37},         // scaled
-      {"rect", -0.6, 5, 0.5, 30, 0, 1, 1},            // a sliver left of the picture still fills a column
-      {"rect", -50.5, 5, 49.8, 30, 3, 1, 1},          // wholly left of it
-      {"rect", 1140.5, 600.2, 30, 80, 2, 1, 1},       // half off at the corner
-      {"rect", 1147.2, 10, 30, 80, 2, 1, 1},          // wholly right of it
-      {"rect", 300.5, 200.5, 120.3, 60.6, 2, 0.5, 1}, // translucent
-      {"rect", 300.2, 200.9, 40.5, 20.2, 30, 1, 1},   // a line wider than half the box
+      {"rect", 10.3, 20.7, 100.4, 50.2, 2, 1, 1},  // an opaque fill and outline between pixels
+      {"rect", 40, 30, 200, 120, 3, 1, 1.37},      // scaled
+      {"rect", -0.6, 5, 0.5, 30, 0, 1, 1},    // a sliver left of the picture still fills a column
+      {"rect", -50.5, 5, 49.8, 30, 3, 1, 1},  // wholly left of it
+      {"rect", 1140.5, 600.2, 30, 80, 2, 1, 1},        // half off at the corner
+      {"rect", 1147.2, 10, 30, 80, 2, 1, 1},           // wholly right of it
+      {"rect", 300.5, 200.5, 120.3, 60.6, 2, 0.5, 1},  // translucent
+      {"rect", 300.2, 200.9, 40.5, 20.2, 30, 1, 1},    // a line wider than half the box
       {"round", 500.4, 300.6, 140, 90, 2, 1, 1},
       {"round", 500.4, 300.6, 140, 90, 2, 0.6, 1},
       {"ellipse", -60, 300, 100, 90, 4, 1, 1},
+      {"ellipse", 200.3, 100.7, 300.5, 180.2, 0, 0.4, 1},    // a wide translucent fill
+      {"ellipse", 700.6, 400.2, 33.3, 21.7, 1, 1, 2.3},      // scaled, a line of two pixels
+      {"ellipse", 900.5, 500.5, 0.7, 0.4, 0, 0.5, 1},        // smaller than a pixel
+      {"round", 1100.2, -20.4, 120, 70, 3, 0.5, 1},          // translucent, cut by two edges
+      {"round", 5.5, 5.5, 1136, 648, 6, 1, 1},               // nearly the whole picture
+      {"round", 300.7, 250.1, 2.4, 1.3, 1, 1, 1},            // a line wider than the shape
+      {"round", 400.25, 120.75, 61.1, 230.9, 2, 0.8, 0.77},  // translucent, scaled down
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
